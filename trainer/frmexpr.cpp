@@ -1,0 +1,451 @@
+#include "frmexpr.h"
+
+#include "answercheck.h"
+#include "diagnoses.h"
+#include "pages/taskpage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QValidator>
+
+namespace {
+
+// Places and sizes are kept in twips, as the window was drawn; 15 twips make
+// one logical pixel at 96 DPI.
+constexpr int twipsPerPixel = 15;
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
+                 height / twipsPerPixel);
+}
+
+const QColor windowColor(235, 204, 148);
+const QColor boxColor(254, 255, 227);
+const QColor buttonFace(242, 225, 155);
+const QColor labelText(116, 66, 16);
+const QColor titleText(89, 47, 15);
+const QColor hintText(128, 64, 0);
+
+// Key codes as the handlers know them.
+constexpr int keyEnter = 13;
+constexpr int keyF2 = 113;
+constexpr int keyF3 = 114;
+constexpr int keyF4 = 115;
+
+int KeyCode(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keyEnter;
+    case Qt::Key_F2: return keyF2;
+    case Qt::Key_F3: return keyF3;
+    case Qt::Key_F4: return keyF4;
+    default: return 0;
+    }
+}
+
+// The answer check is defined for answers of at most 254 characters.
+constexpr int answerMaxLength = 254;
+
+const QString authorText;
+const QString goalsText = QStringLiteral("Приобретение навыков записи логических выражений");
+const QString helpText = QStringLiteral(
+    "Программа содержит 36 заданий. Одно задание оценивается в 1/3 балла. "
+    "За каждую допущенную ошибку снимается 1/15 балла. "
+    "На выполнение одного задания предлагается 5 попыток. "
+    "После неудачной 5 попытки, вы можете просмотреть вариант правильного решения. "
+    "Результаты работы сохраняются в файле c:\\expression.txt ");
+
+// A single-line box still takes line breaks by pasting. A name with a line
+// break would add a line of its own to the results file (a pasted "Name",
+// line break, "12" would forge a mark), so the name box turns every line
+// break into a blank as it enters.
+class LineBreakToBlank : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        for (QChar &c : input) {
+            if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029)
+                || c == QChar(0x0085))
+                c = u' ';
+        }
+        return Acceptable;
+    }
+};
+
+QFont Font(const QString &family, qreal points, bool bold = false, bool italic = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// Where "Impact" is missing, some systems map it to a symbol font that has no
+// digits; the mark must stay readable.
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("Impact"),
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Nimbus Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+}
+
+void SetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+frmexpr::frmexpr(const QString &resultsPath, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint),
+      resultsPath(resultsPath)
+{
+    InstallFontSubstitutes();
+    BuildControls();
+}
+
+void frmexpr::BuildControls()
+{
+    setWindowTitle(QStringLiteral("expr"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/expr.png")));
+    setFont(Font(QStringLiteral("Times New Roman"), 12));
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(10590 / twipsPerPixel, 5670 / twipsPerPixel);
+    client->setAutoFillBackground(true);
+    SetColor(client, QPalette::Window, windowColor);
+    setCentralWidget(client);
+
+    // Command buttons draw their face in their own colour on every platform;
+    // native styles ignore a button's palette, so they get the Fusion style.
+    QStyle *buttonStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    buttonStyle->setParent(this);
+
+    auto label = [client](const char *name, const QString &text, const QRect &place,
+                          const QFont &font, const QColor &color) {
+        auto *l = new QLabel(text, client);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(place);
+        l->setFont(font);
+        SetColor(l, QPalette::WindowText, color);
+        return l;
+    };
+    auto button = [client, buttonStyle](const char *name, const QString &text, const QRect &place) {
+        auto *b = new QPushButton(text, client);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->setFont(Font(QStringLiteral("Arial"), 9.75, true));
+        b->setStyle(buttonStyle);
+        SetColor(b, QPalette::Button, buttonFace);
+        return b;
+    };
+    auto textBox = [client](const char *name, const QRect &place, const QFont &font) {
+        auto *box = new QLineEdit(client);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(place);
+        box->setFont(font);
+        SetColor(box, QPalette::Base, boxColor);
+        return box;
+    };
+
+    а = label("а", QStringLiteral("Логическое выражение"), Twips(2160, 0, 5535, 495),
+              Font(QStringLiteral("Times New Roman"), 20.25, true, true), titleText);
+
+    for (int n = 0; n < int(OLE1.size()); ++n) {
+        auto *page = new TaskPage(n, client);
+        page->setObjectName(QStringLiteral("OLE1_%1").arg(n));
+        page->setGeometry(n <= 24 ? Twips(120, 600, 5895, 1215) : Twips(120, 600, 6015, 1335));
+        OLE1[n] = page;
+    }
+
+    mark = textBox("mark", Twips(6480, 600, 1455, 1320),
+                   Font(QStringLiteral("Impact"), 50.25, true, true));
+    mark->setText(QStringLiteral(" "));
+    mark->setEnabled(false);
+
+    Picture1 = new QLabel(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/images/monkey.gif")));
+    Picture1->move(Twips(8520, 600, 0, 0).topLeft());
+    Picture1->resize(Picture1->sizeHint());
+    // Its transparent pixels show the box's own colour, not the window's.
+    Picture1->setAutoFillBackground(true);
+    SetColor(Picture1, QPalette::Window, QApplication::palette().color(QPalette::Button));
+
+    Label1 = label("Label1", QString(), Twips(2520, 2040, 4455, 375),
+                   Font(QStringLiteral("Times New Roman"), 15.75, true), labelText);
+    news = button("news", QStringLiteral("F2-новое задание"), Twips(8280, 2040, 1935, 615));
+    answer = textBox("answer", Twips(120, 2400, 7815, 435),
+                     Font(QStringLiteral("Times New Roman"), 14.25));
+    answer->setMaxLength(answerMaxLength);
+    Label3 = label("Label3", QStringLiteral("Буквы пишите в алфавитном порядке"),
+                   Twips(360, 2880, 7095, 375), Font(QStringLiteral("Times New Roman"), 14.25),
+                   hintText);
+    Check = button("Check", QStringLiteral("F3-проверка         "), Twips(8280, 2880, 1935, 615));
+    Label2 = label("Label2", QStringLiteral("Комментарии"), Twips(1200, 3360, 2055, 375),
+                   Font(QStringLiteral("Times New Roman"), 15.75, true), labelText);
+    Lbl_Name = label("Lbl_Name", QStringLiteral("Введи фамилию, имя"), Twips(5160, 3480, 2175, 255),
+                     Font(QStringLiteral("Arial"), 9.75, true), labelText);
+    balls = button("balls", QStringLiteral("F4-отметка            "), Twips(8280, 3720, 1935, 615));
+
+    comment = new QListWidget(client);
+    comment->setObjectName(QStringLiteral("comment"));
+    comment->setGeometry(Twips(120, 3840, 4575, 1260));
+    comment->setFont(Font(QStringLiteral("Arial"), 9.75, true));
+    SetColor(comment, QPalette::Base, boxColor);
+
+    Txt_Name = textBox("Txt_Name", Twips(5040, 3840, 2895, 495),
+                       Font(QStringLiteral("Arial"), 9.75, true));
+    Txt_Name->setValidator(new LineBreakToBlank(Txt_Name));
+
+    QWidget::setTabOrder(answer, news);
+    QWidget::setTabOrder(news, balls);
+    QWidget::setTabOrder(balls, mark);
+    QWidget::setTabOrder(mark, Check);
+    QWidget::setTabOrder(Check, comment);
+    QWidget::setTabOrder(comment, Txt_Name);
+
+    program = menuBar()->addMenu(QStringLiteral("О программе"));
+    program->setObjectName(QStringLiteral("program"));
+    auther = program->addAction(QStringLiteral("Автор"));
+    auther->setObjectName(QStringLiteral("auther"));
+    cells = program->addAction(QStringLiteral("Цели"));
+    cells->setObjectName(QStringLiteral("cells"));
+    instruction = program->addAction(QStringLiteral("Инструкция"));
+    instruction->setObjectName(QStringLiteral("instruction"));
+
+    connect(auther, &QAction::triggered, this,
+            [this] { ShowInformation(QStringLiteral("Автор"), authorText); });
+    connect(cells, &QAction::triggered, this,
+            [this] { ShowInformation(QStringLiteral("Цели"), goalsText); });
+    connect(instruction, &QAction::triggered, this,
+            [this] { ShowInformation(QStringLiteral("Справка"), helpText); });
+
+    connect(news, &QPushButton::clicked, this, &frmexpr::NextTask);
+    connect(Check, &QPushButton::clicked, this, &frmexpr::CheckAnswer);
+    connect(balls, &QPushButton::clicked, this, &frmexpr::ShowMark);
+    connect(Txt_Name, &QLineEdit::textChanged, this, [this] { nameTyped = true; });
+    answer->installEventFilter(this);
+    Txt_Name->installEventFilter(this);
+}
+
+bool frmexpr::event(QEvent *e)
+{
+    // Qt reports an activation whenever the window comes back to the front
+    // (after a message box, after another program); only the first one sets
+    // the starting state.
+    if (e->type() == QEvent::WindowActivate && !activated)
+        Activate();
+    return QMainWindow::event(e);
+}
+
+bool frmexpr::eventFilter(QObject *watched, QEvent *e)
+{
+    // The handlers only observe: every key and click goes on to the box.
+    if (e->type() == QEvent::KeyPress) {
+        const int keyCode = KeyCode(static_cast<QKeyEvent *>(e));
+        if (watched == answer)
+            answer_KeyDown(keyCode);
+        else if (watched == Txt_Name)
+            Txt_Name_KeyDown(keyCode);
+    } else if (e->type() == QEvent::MouseButtonRelease && watched == Txt_Name) {
+        const auto *mouse = static_cast<QMouseEvent *>(e);
+        if (mouse->button() == Qt::LeftButton && Txt_Name->rect().contains(mouse->position().toPoint()))
+            Txt_Name_Click();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void frmexpr::Activate()
+{
+    done = true;
+
+    // Centred on the screen from the window's outer size, in twips as floats;
+    // an odd difference leaves a half twip, which the pixel grid rounds.
+    const QScreen *display = screen();
+    const QRect screenRect = display->geometry();
+    const QRect outer = frameGeometry();
+    const float top = (float(screenRect.height() * twipsPerPixel) - float(outer.height() * twipsPerPixel)) / 2;
+    const float left = (float(screenRect.width() * twipsPerPixel) - float(outer.width() * twipsPerPixel)) / 2;
+    move(screenRect.left() + qRound(left / twipsPerPixel), screenRect.top() + qRound(top / twipsPerPixel));
+
+    mark->setText(QString());
+    Picture1->setVisible(false);
+    pageCount = 37;
+    for (int n = 1; n <= 36; ++n)
+        OLE1[n]->setVisible(false);
+    for (int n = 0; n <= pageCount - 1; ++n)
+        OLE1[n]->setBackColor(boxColor);
+    OLE1[0]->setVisible(true);
+    if (!activated) {
+        Txt_Name->setFocus();
+        Check->setEnabled(false);
+        news->setEnabled(false);
+        balls->setEnabled(false);
+    }
+    activated = true;
+    FillAnswers(answers);
+}
+
+void frmexpr::answer_KeyDown(int keyCode)
+{
+    if (done && keyCode == keyF2)
+        NextTask();
+    if (!answer->text().isEmpty() && !done && !tasksOver && keyCode == keyF3)
+        CheckAnswer();
+    if (keyCode == keyF4)
+        ShowMark();
+}
+
+void frmexpr::Txt_Name_KeyDown(int keyCode)
+{
+    if (keyCode == keyEnter && nameTyped)
+        StartWork();
+}
+
+void frmexpr::Txt_Name_Click()
+{
+    if (nameTyped)
+        StartWork();
+}
+
+void frmexpr::StartWork()
+{
+    Picture1->setVisible(true);
+    Txt_Name->setVisible(false);
+    Lbl_Name->setVisible(false);
+    mark->setText(QString());
+    answer->setText(QString());
+    comment->clear();
+    failedChecks = 0;
+    for (int n = 1; n <= pageCount - 1; ++n)
+        OLE1[n]->setVisible(false);
+    OLE1[0]->setVisible(true);
+    task = 0;
+    if (Txt_Name->text().isEmpty())
+        return;
+    score = 0;
+    AppendResultLine(Txt_Name->text());
+    answer->setEnabled(true);
+    news->setEnabled(true);
+    Check->setEnabled(false);
+    balls->setEnabled(true);
+    answer->setFocus();
+}
+
+void frmexpr::NextTask()
+{
+    done = false;
+    comment->clear();
+    curAnswer.clear();
+    prevAnswer.clear();
+    news->setEnabled(false);
+    Check->setEnabled(true);
+    failedChecks = 0;
+    answer->setText(QString());
+    if (task < pageCount - 1) {
+        task = qint16(task + 1);
+        Label1->setText(QStringLiteral("Задание № %1").arg(task));
+        OLE1[task - 1]->setVisible(false);
+        OLE1[task]->setVisible(true);
+        answer->setFocus();
+        tasksOver = false;
+    } else {
+        if (task == pageCount - 1)
+            OLE1[task]->setVisible(false);
+        if (task < pageCount)
+            OLE1[task - 1]->setVisible(false);
+        OLE1[0]->setVisible(true);
+        Check->setEnabled(false);
+        tasksOver = true;
+    }
+}
+
+void frmexpr::CheckAnswer()
+{
+    answer->setFocus();
+    comment->clear();
+    done = false;
+    prevAnswer = curAnswer;
+    curAnswer = answer->text();
+
+    if (curAnswer != prevAnswer) {
+        curAnswer = StripBlanks(curAnswer);
+        const AnswerRow &row = answers[task];
+        const QString &model = row[1];
+        if (MatchesAccepted(curAnswer, row)) {
+            comment->addItem(checktexts::solved);
+            score = ScoreAfterSolve(score, failedChecks);
+            failedChecks = 0;
+            done = true;
+        } else if (failedChecks == 4) {
+            answer->setText(model);
+            failedChecks = 0;
+            news->setEnabled(true);
+            Check->setEnabled(false);
+            done = true;
+            comment->addItem(checktexts::showAnswer);
+            comment->addItem(checktexts::markUnchanged);
+        } else {
+            comment->addItem(checktexts::failed);
+            failedChecks = qint16(failedChecks + 1);
+            comment->addItems(DiagnoseBrackets(curAnswer, model));
+            comment->addItems(DiagnoseFunctions(curAnswer));
+            comment->addItems(DiagnoseAdjacentOperators(curAnswer));
+            comment->addItems(DiagnoseOperatorOrder(curAnswer, model));
+        }
+    }
+
+    if (!curAnswer.isEmpty() && done) {
+        news->setEnabled(true);
+        Check->setEnabled(false);
+    }
+}
+
+void frmexpr::ShowMark()
+{
+    mark->setText(MarkText(score));
+    AppendResultLine(mark->text());
+}
+
+void frmexpr::AppendResultLine(const QString &text)
+{
+    QString reason;
+    if (AppendLineToFile(resultsPath, text, &reason))
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("expr"),
+                    QStringLiteral("Не удалось записать результат в файл %1: %2")
+                        .arg(QDir::toNativeSeparators(resultsPath), reason),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void frmexpr::ShowInformation(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    box.exec();
+}
