@@ -2,10 +2,23 @@
 
 #include <QPainter>
 
+namespace {
+
+constexpr int twipsPerPixel = 15;
+const QColor textColor(0, 0, 128);
+
+} // namespace
+
 TaskPage::TaskPage(int index, QWidget *parent)
-    : QWidget(parent), m_index(index)
+    : QWidget(parent), m_index(index), m_layout(index)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(SizeInTwips(index) / twipsPerPixel);
+}
+
+QSize TaskPage::SizeInTwips(int index)
+{
+    return index <= 24 ? QSize(5895, 1215) : QSize(6015, 1335);
 }
 
 void TaskPage::setBackColor(const QColor &color)
@@ -14,8 +27,12 @@ void TaskPage::setBackColor(const QColor &color)
     update();
 }
 
+// Lines that run past the right edge (tasks 5 and 12) are cut there by the
+// widget's own clip, a character straddling the edge drawn up to it.
 void TaskPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_backColor);
+    painter.setPen(textColor);
+    m_layout.draw(painter);
 }

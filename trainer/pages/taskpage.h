@@ -1,7 +1,10 @@
 // One task page: the statement of a task drawn over the page's background.
 #pragma once
 
+#include "statementlayout.h"
+
 #include <QColor>
+#include <QSize>
 #include <QWidget>
 
 class TaskPage : public QWidget
@@ -10,11 +13,18 @@ class TaskPage : public QWidget
 
 public:
     // index 0 is the empty title page; 1 to 36 are the tasks' statements.
+    // The page takes its own fixed size (SizeInTwips at 15 twips a pixel).
     TaskPage(int index, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &color);
+
+    // Pages 0 to 24 are 5895 × 1215 twips, pages 25 to 36 6015 × 1335.
+    static QSize SizeInTwips(int index);
+
+    // Made once, with the page.
+    const StatementLayout &layout() const { return m_layout; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -22,4 +32,5 @@ protected:
 private:
     int m_index;
     QColor m_backColor = Qt::white;
+    StatementLayout m_layout;
 };
