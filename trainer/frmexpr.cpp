@@ -141,8 +141,10 @@ void frmexpr::BuildControls()
     setCentralWidget(client);
 
     // Command buttons draw their face in their own colour on every platform;
-    // native styles ignore a button's palette, so they get the Fusion style.
-    QStyle *buttonStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    // native styles ignore a button's palette, so they get the plain Windows
+    // style, whose flat face in the palette's colour with a bevel is the look
+    // the pupils know.
+    QStyle *buttonStyle = QStyleFactory::create(QStringLiteral("Windows"));
     buttonStyle->setParent(this);
 
     auto label = [client](const char *name, const QString &text, const QRect &place,
