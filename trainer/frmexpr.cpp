@@ -90,19 +90,32 @@ public:
     }
 };
 
+// No font merging: the window's fonts (or their twins) hold every letter of
+// the results file's code page, and what lies beyond it is written as "?"
+// anyway; looking up fallback fonts for each of them would slow the start.
 QFont Font(const QString &family, qreal points, bool bold = false, bool italic = false)
 {
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
-// Where "Impact" is missing, some systems map it to a symbol font that has no
-// digits; the mark must stay readable.
+// The window asks for the fonts it was drawn with. Where they are missing,
+// their metric twins stand in; naming them here spares the system's slow
+// search for a fallback at start-up. And where "Impact" is missing, some
+// systems map it to a symbol font that has no digits: the mark must stay
+// readable.
 void InstallFontSubstitutes()
 {
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Impact"),
                                {QStringLiteral("Liberation Sans Narrow"),
                                 QStringLiteral("Nimbus Sans Narrow"),
@@ -231,6 +244,8 @@ void frmexpr::BuildControls()
     QWidget::setTabOrder(Check, comment);
     QWidget::setTabOrder(comment, Txt_Name);
 
+    // The menu speaks in the system's own font, not the window's.
+    menuBar()->setFont(QApplication::font(menuBar()));
     program = menuBar()->addMenu(QStringLiteral("О программе"));
     program->setObjectName(QStringLiteral("program"));
     auther = program->addAction(QStringLiteral("Автор"));

@@ -27,13 +27,17 @@ qreal Indent(int task)
     return task == 19 ? 360 : 0;
 }
 
+// Resolved once for all pages: finding the font is the costly part.
 QRawFont StatementFont()
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(int(StatementLayout::textSize));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    return QRawFont::fromFont(font, QFontDatabase::Cyrillic);
+    static const QRawFont resolved = [] {
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPixelSize(int(StatementLayout::textSize));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setKerning(false);
+        return QRawFont::fromFont(font, QFontDatabase::Cyrillic);
+    }();
+    return resolved;
 }
 
 QRawFont Resized(QRawFont font, qreal pixelSize)

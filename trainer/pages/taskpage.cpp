@@ -10,7 +10,7 @@ const QColor textColor(0, 0, 128);
 } // namespace
 
 TaskPage::TaskPage(int index, QWidget *parent)
-    : QWidget(parent), m_index(index), m_layout(index)
+    : QWidget(parent), m_index(index)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(SizeInTwips(index) / twipsPerPixel);
@@ -19,6 +19,13 @@ TaskPage::TaskPage(int index, QWidget *parent)
 QSize TaskPage::SizeInTwips(int index)
 {
     return index <= 24 ? QSize(5895, 1215) : QSize(6015, 1335);
+}
+
+const StatementLayout &TaskPage::layout() const
+{
+    if (!m_layout)
+        m_layout.emplace(m_index);
+    return *m_layout;
 }
 
 void TaskPage::setBackColor(const QColor &color)
@@ -34,5 +41,5 @@ void TaskPage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_backColor);
     painter.setPen(textColor);
-    m_layout.draw(painter);
+    layout().draw(painter);
 }

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <optional>
+
 class TaskPage : public QWidget
 {
     Q_OBJECT
@@ -23,8 +25,9 @@ public:
     // Pages 0 to 24 are 5895 × 1215 twips, pages 25 to 36 6015 × 1335.
     static QSize SizeInTwips(int index);
 
-    // Made once, with the page.
-    const StatementLayout &layout() const { return m_layout; }
+    // Made once, the first time the page is drawn or asked for: at start-up
+    // only the title page is shown, and it holds no statement.
+    const StatementLayout &layout() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,5 +35,5 @@ protected:
 private:
     int m_index;
     QColor m_backColor = Qt::white;
-    StatementLayout m_layout;
+    mutable std::optional<StatementLayout> m_layout;
 };
