@@ -10,6 +10,15 @@
 
 #include <memory>
 
+// The lines of the comment list, in order.
+inline QStringList CommentLines(const frmexpr &window)
+{
+    QStringList lines;
+    for (int i = 0; i < window.comment->count(); ++i)
+        lines << window.comment->item(i)->text();
+    return lines;
+}
+
 struct CheckFixture
 {
     QTemporaryDir dir;
@@ -33,14 +42,8 @@ struct CheckFixture
     {
         window->answer->setText(typed);
         window->CheckAnswer();
-        return lines();
+        return CommentLines(*window);
     }
 
-    QStringList lines() const
-    {
-        QStringList result;
-        for (int i = 0; i < window->comment->count(); ++i)
-            result << window->comment->item(i)->text();
-        return result;
-    }
+    QStringList lines() const { return CommentLines(*window); }
 };

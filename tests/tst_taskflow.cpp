@@ -138,8 +138,7 @@ void TestTaskFlow::secondActivationKeepsFocusAndButtons()
     WindowFixture f;
     QVERIFY(f.start());
     frmexpr &w = *f.window;
-    WindowFixture::type(w.Txt_Name, QStringLiteral("Ann"));
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
+    f.giveName(QStringLiteral("Ann"));
     f.key(Qt::Key_F2);
     f.key(Qt::Key_F4);
     const AnswerTable answers = w.answers;
@@ -207,8 +206,7 @@ void TestTaskFlow::buttonsDoWhatTheKeysDo()
     WindowFixture f;
     QVERIFY(f.start());
     frmexpr &w = *f.window;
-    WindowFixture::type(w.Txt_Name, QStringLiteral("Ann"));
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
+    f.giveName(QStringLiteral("Ann"));
     QTest::mouseClick(w.news, Qt::LeftButton);
     VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
     f.answerWith(QStringLiteral("x<0"));
@@ -270,8 +268,7 @@ void TestTaskFlow::nameGivenWhileATaskIsOpen()
     f.key(Qt::Key_F3);
     QCOMPARE(w.failedChecks, qint16(1));
 
-    WindowFixture::type(w.Txt_Name, QStringLiteral("Ann"));
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
+    f.giveName(QStringLiteral("Ann"));
     // Title page and task 0, but `done` stays clear and Label1 keeps task 1.
     VERIFY_STATE(f, {false, false, true, true, false, true, 0, Caption(1), InAnswer});
     QCOMPARE(w.task, qint16(0));

@@ -189,8 +189,7 @@ void TestWindow::tabOrder()
     WindowFixture f;
     QVERIFY(f.start());
     frmexpr &w = *f.window;
-    WindowFixture::type(w.Txt_Name, QStringLiteral("Ann"));
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
+    f.giveName(QStringLiteral("Ann"));
     // news and balls on, Check off, the name entry hidden.
     QCOMPARE(QApplication::focusWidget(), w.answer);
     QList<QWidget *> visited;
@@ -239,8 +238,7 @@ void TestWindow::menuBoxes()
         QCOMPARE(text.size(), 306);
 
     // Some work in progress, which the box must leave alone.
-    WindowFixture::type(w.Txt_Name, QStringLiteral("Ann"));
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
+    f.giveName(QStringLiteral("Ann"));
     f.key(Qt::Key_F2);
     f.answerWith(QStringLiteral("x<0"));
     f.key(Qt::Key_F3);

@@ -2,7 +2,7 @@
 // results file in a temporary directory; and what the pupil does to it.
 #pragma once
 
-#include "frmexpr.h"
+#include "checkfixture.h"
 #include "pages/taskpage.h"
 
 #include <QApplication>
@@ -45,6 +45,13 @@ struct WindowFixture
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
+    // Types the pupil's name and presses Enter, which starts the work.
+    void giveName(const QString &name)
+    {
+        type(window->Txt_Name, name);
+        QTest::keyClick(window->Txt_Name, Qt::Key_Return);
+    }
+
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(window->answer, key, modifiers);
@@ -67,11 +74,5 @@ struct WindowFixture
         return shown;
     }
 
-    QStringList comments() const
-    {
-        QStringList lines;
-        for (int i = 0; i < window->comment->count(); ++i)
-            lines << window->comment->item(i)->text();
-        return lines;
-    }
+    QStringList comments() const { return CommentLines(*window); }
 };
