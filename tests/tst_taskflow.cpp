@@ -47,6 +47,11 @@ QString Differences(const WindowFixture &f, const State &e)
     if (f.visiblePages() != QList<int>{e.page})
         d << QStringLiteral("visible pages %1, expected only %2")
                  .arg(QString::fromLatin1(QTest::toString(f.visiblePages()))).arg(e.page);
+    // And what the pupil sees in the page area is that page.
+    TaskPage *expected = w.OLE1[e.page];
+    const QImage area = w.centralWidget()->grab(expected->geometry()).toImage();
+    if (area != expected->grab().toImage())
+        d << QStringLiteral("the page area does not show page %1").arg(e.page);
     compare("Label1", w.Label1->text(), e.label1);
     if (e.focus == InAnswer)
         compare("focus in answer", QApplication::focusWidget() == w.answer, true);
