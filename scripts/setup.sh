@@ -1,6 +1,7 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that the
 # build needs when they are missing, then configures and builds into build/.
-# Sourced, not run; the caller sets `packages` to the list it needs.
+# Sourced, not run; the caller sets `packages` to the list it needs and may
+# set `targets` to build only those.
 
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,4 +30,4 @@ fi
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build
+cmake --build build ${targets:+--target ${targets}}
