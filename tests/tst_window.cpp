@@ -1,5 +1,6 @@
 // The window as the pupil sees it: controls, places, fonts, colours, tab
 // order, the menu and its three message boxes.
+#include "fonts.h"
 #include "windowfixture.h"
 
 #include <QFontDatabase>
@@ -119,7 +120,10 @@ void TestWindow::controls()
     else if (auto *button = qobject_cast<QPushButton *>(control))
         shown = button->text();
     QCOMPARE(shown, text);
-    QCOMPARE(control->font().family(), family);
+    // The family asked for where the system has it, else its twin; and that
+    // is what the box really draws with.
+    QCOMPARE(control->font().family(), InstalledFamily(family));
+    QCOMPARE(QFontInfo(control->font()).family(), InstalledFamily(family));
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->font().italic(), italic);
@@ -135,7 +139,9 @@ void TestWindow::frameAndColours()
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.centralWidget()->size(), QSize(706, 378));
-    QCOMPARE(w.font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(w.font().family(), InstalledFamily(QStringLiteral("Times New Roman")));
+    QCOMPARE(InstalledFamily(QStringLiteral("Liberation Sans")), QStringLiteral("Liberation Sans"));
+    QCOMPARE(InstalledFamily(QStringLiteral("No Such Family")), QStringLiteral("No Such Family"));
     QCOMPARE(w.font().pointSizeF(), 12.0);
     QVERIFY(!w.mark->isEnabled());
     QVERIFY(!w.comment->isSortingEnabled());

@@ -2,6 +2,7 @@
 
 #include "answercheck.h"
 #include "diagnoses.h"
+#include "fonts.h"
 #include "pages/taskpage.h"
 
 #include <QApplication>
@@ -95,32 +96,12 @@ public:
 // anyway; looking up fallback fonts for each of them would slow the start.
 QFont Font(const QString &family, qreal points, bool bold = false, bool italic = false)
 {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
-}
-
-// The window asks for the fonts it was drawn with. Where they are missing,
-// their metric twins stand in; naming them here spares the system's slow
-// search for a fallback at start-up. And where "Impact" is missing, some
-// systems map it to a symbol font that has no digits: the mark must stay
-// readable.
-void InstallFontSubstitutes()
-{
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Impact"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("Nimbus Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 void SetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
@@ -137,7 +118,6 @@ frmexpr::frmexpr(const QString &resultsPath, QWidget *parent)
                               | Qt::WindowCloseButtonHint),
       resultsPath(resultsPath)
 {
-    InstallFontSubstitutes();
     BuildControls();
 }
 
@@ -145,7 +125,6 @@ void frmexpr::BuildControls()
 {
     setWindowTitle(QStringLiteral("expr"));
     setWindowIcon(QIcon(QStringLiteral(":/images/expr.png")));
-    setFont(Font(QStringLiteral("Times New Roman"), 12));
 
     auto *client = new QWidget(this);
     client->setFixedSize(10590 / twipsPerPixel, 5670 / twipsPerPixel);
@@ -190,10 +169,13 @@ void frmexpr::BuildControls()
     а = label("а", QStringLiteral("Логическое выражение"), Twips(2160, 0, 5535, 495),
               Font(QStringLiteral("Times New Roman"), 20.25, true, true), titleText);
 
+    // One page at a time is visible, the title page first, even before the
+    // first activation: the window may be painted before it becomes active.
     for (int n = 0; n < int(OLE1.size()); ++n) {
         auto *page = new TaskPage(n, client);
         page->setObjectName(QStringLiteral("OLE1_%1").arg(n));
         page->setGeometry(n <= 24 ? Twips(120, 600, 5895, 1215) : Twips(120, 600, 6015, 1335));
+        page->setVisible(n == 0);
         OLE1[n] = page;
     }
 
@@ -261,6 +243,10 @@ void frmexpr::BuildControls()
             [this] { ShowInformation(QStringLiteral("Цели"), goalsText); });
     connect(instruction, &QAction::triggered, this,
             [this] { ShowInformation(QStringLiteral("Справка"), helpText); });
+
+    // Set last: every control has a font of its own, and a box made before
+    // it takes the window's font for a moment, loading a font nothing shows.
+    setFont(Font(QStringLiteral("Times New Roman"), 12));
 
     connect(news, &QPushButton::clicked, this, &frmexpr::NextTask);
     connect(Check, &QPushButton::clicked, this, &frmexpr::CheckAnswer);

@@ -1,5 +1,6 @@
 #include "statementlayout.h"
 
+#include "fonts.h"
 #include "statements.h"
 
 #include <QFont>
@@ -31,7 +32,7 @@ qreal Indent(int task)
 QRawFont StatementFont()
 {
     static const QRawFont resolved = [] {
-        QFont font(QStringLiteral("Times New Roman"));
+        QFont font(InstalledFamily(QStringLiteral("Times New Roman")));
         font.setPixelSize(int(StatementLayout::textSize));
         font.setHintingPreference(QFont::PreferNoHinting);
         font.setKerning(false);
