@@ -4,6 +4,7 @@
 #include "diagnoses.h"
 #include "fonts.h"
 #include "pages/taskpage.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,10 +24,6 @@
 #include <QValidator>
 
 namespace {
-
-// Places and sizes are kept in twips, as the window was drawn; 15 twips make
-// one logical pixel at 96 DPI.
-constexpr int twipsPerPixel = 15;
 
 QRect Twips(int left, int top, int width, int height)
 {
@@ -174,7 +171,7 @@ void frmexpr::BuildControls()
     for (int n = 0; n < int(OLE1.size()); ++n) {
         auto *page = new TaskPage(n, client);
         page->setObjectName(QStringLiteral("OLE1_%1").arg(n));
-        page->setGeometry(n <= 24 ? Twips(120, 600, 5895, 1215) : Twips(120, 600, 6015, 1335));
+        page->move(Twips(120, 600, 0, 0).topLeft()); // the page knows its own size
         page->setVisible(n == 0);
         OLE1[n] = page;
     }

@@ -2,13 +2,12 @@
 
 #include "fonts.h"
 #include "statements.h"
+#include "twips.h"
 
 #include <QFont>
 #include <QPainter>
 
 namespace {
-
-constexpr qreal twipsPerPixel = 15;
 
 // The baselines as the original pictures placed them: a picture of one line
 // puts it a little higher, and the two pictures that close with an empty
@@ -84,7 +83,7 @@ StatementLayout::StatementLayout(int task)
             if (!glyph.isEmpty() && !paragraph.text[i].isSpace()) {
                 glyphs[raised].append(glyph.first());
                 const qreal y = line.baseline - (raised ? superscriptRise : 0);
-                positions[raised].append(QPointF(cell.left, y) / twipsPerPixel);
+                positions[raised].append(QPointF(cell.left, y) / qreal(twipsPerPixel));
             }
         }
         m_lines.append(line);
@@ -94,7 +93,7 @@ StatementLayout::StatementLayout(int task)
         if (glyphs[raised].isEmpty())
             continue;
         QGlyphRun run;
-        run.setRawFont(Resized(fonts[raised], fonts[raised].pixelSize() / twipsPerPixel));
+        run.setRawFont(Resized(fonts[raised], fonts[raised].pixelSize() / qreal(twipsPerPixel)));
         run.setGlyphIndexes(glyphs[raised]);
         run.setPositions(positions[raised]);
         m_runs.append(run);

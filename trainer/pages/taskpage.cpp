@@ -1,10 +1,11 @@
 #include "taskpage.h"
 
+#include "twips.h"
+
 #include <QPainter>
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
 const QColor textColor(0, 0, 128);
 
 } // namespace
