@@ -110,10 +110,10 @@ void SetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 
 } // namespace
 
-frmexpr::frmexpr(const QString &resultsPath, QWidget *parent)
+frmexpr::frmexpr(const QString &resultsFile, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      resultsPath(resultsPath)
+      resultsPath(resultsFile)
 {
     BuildControls();
 }

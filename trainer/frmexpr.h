@@ -30,7 +30,7 @@ class frmexpr : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit frmexpr(const QString &resultsPath = DefaultResultsPath(), QWidget *parent = nullptr);
+    explicit frmexpr(const QString &resultsFile = DefaultResultsPath(), QWidget *parent = nullptr);
 
     // The four procedures of the pupil's work.
     void StartWork();
