@@ -8,6 +8,14 @@
 
 #include <cmath>
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <csignal>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QByteArray ReadAll(const QString &path)
@@ -15,6 +23,71 @@ QByteArray ReadAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+#ifndef Q_OS_WIN
+// While it lives, files may grow to `limit` bytes and no further, and going
+// past the limit fails with EFBIG instead of killing the test with SIGXFSZ.
+// Nothing may be logged meanwhile: the test's own output counts too.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit) : savedHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        if (getrlimit(RLIMIT_FSIZE, &saved) != 0 || saved.rlim_max < limit)
+            return;
+        rlimit lowered = saved;
+        lowered.rlim_cur = limit;
+        applied = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (applied)
+            setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool applied = false;
+
+private:
+    void (*savedHandler)(int);
+    rlimit saved{};
+};
+
+// Sets HOME to `value`, or unsets it when `set` is false, for as long as it lives.
+class HomeVariable
+{
+public:
+    HomeVariable(bool set, const QByteArray &value)
+        : wasSet(qEnvironmentVariableIsSet("HOME")), saved(qgetenv("HOME"))
+    {
+        if (set)
+            qputenv("HOME", value);
+        else
+            qunsetenv("HOME");
+    }
+    ~HomeVariable()
+    {
+        if (wasSet)
+            qputenv("HOME", saved);
+        else
+            qunsetenv("HOME");
+    }
+    HomeVariable(const HomeVariable &) = delete;
+    HomeVariable &operator=(const HomeVariable &) = delete;
+
+private:
+    bool wasSet;
+    QByteArray saved;
+};
+#endif
 
 } // namespace
 
@@ -28,6 +101,12 @@ private slots:
     void lineBytes_data();
     void lineBytes();
     void linesAreAppended();
+    void openFailureGivesSystemReason_data();
+    void openFailureGivesSystemReason();
+    void lineThatDoesNotFitIsNotWritten_data();
+    void lineThatDoesNotFitIsNotWritten();
+    void defaultPathIsInHome_data();
+    void defaultPathIsInHome();
     void showMarkWritesEachRequest();
     void unwritableFileIsReported();
 };
@@ -101,6 +180,122 @@ void TestMark::linesAreAppended()
     QVERIFY(AppendLineToFile(path, QStringLiteral("11"), &reason));
     QVERIFY(AppendLineToFile(path, QStringLiteral(" 3"), &reason));
     QCOMPARE(ReadAll(path), earlier + "11\r\n 3\r\n");
+}
+
+void TestMark::openFailureGivesSystemReason_data()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows words its reasons through QFile.");
+#else
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("folder is a file") << "plain/expression.txt" << int(ENOTDIR);
+    QTest::newRow("folder is missing") << "missing/expression.txt" << int(ENOENT);
+    QTest::newRow("path is a folder") << "folder" << int(EISDIR);
+#endif
+}
+
+void TestMark::openFailureGivesSystemReason()
+{
+#ifndef Q_OS_WIN
+    QFETCH(QString, relativePath);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("plain")), "x"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QString reason;
+    QVERIFY(!AppendLineToFile(dir.filePath(relativePath), QStringLiteral(" 1"), &reason));
+    QCOMPARE(reason, qt_error_string(error));
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("plain"))), QByteArray("x"));
+#endif
+}
+
+void TestMark::lineThatDoesNotFitIsNotWritten_data()
+{
+#ifdef Q_OS_WIN
+    QSKIP("File-size limits are a POSIX resource limit.");
+#else
+    const QByteArray line = EncodeResultLine(QStringLiteral("Иванов Пётр"));
+    QTest::addColumn<int>("room");
+
+    QTest::newRow("no byte fits") << 0;
+    QTest::newRow("one byte fits") << 1;
+    QTest::newRow("all but CR LF fits") << int(line.size() - 2);
+    QTest::newRow("all but LF fits") << int(line.size() - 1);
+#endif
+}
+
+void TestMark::lineThatDoesNotFitIsNotWritten()
+{
+#ifndef Q_OS_WIN
+    QFETCH(int, room);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("expression.txt"));
+    const QByteArray earlier("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
+    QVERIFY(WriteFile(path, earlier));
+
+    QString reason;
+    bool appended = true;
+    bool limited = false;
+    {
+        FileSizeLimit limit(rlim_t(earlier.size() + room));
+        limited = limit.applied;
+        if (limited)
+            appended = AppendLineToFile(path, QStringLiteral("Иванов Пётр"), &reason);
+    }
+    QVERIFY(limited);
+    QVERIFY(!appended);
+    QCOMPARE(ReadAll(path), earlier);
+    QCOMPARE(reason, qt_error_string(EFBIG));
+
+    // With the limit gone, the next line follows the old content directly.
+    QVERIFY(AppendLineToFile(path, QStringLiteral("12"), &reason));
+    QCOMPARE(ReadAll(path), earlier + "12\r\n");
+#endif
+}
+
+void TestMark::defaultPathIsInHome_data()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows writes to c:\\expression.txt whatever HOME says.");
+#else
+    // Where HOME gives nothing, the account's home; the temporary directory
+    // only for an account that has none.
+    const passwd *account = getpwuid(getuid());
+    const QString accountHome = account && account->pw_dir && *account->pw_dir
+                                    ? QFile::decodeName(account->pw_dir)
+                                    : QDir::tempPath();
+    const QString fromAccount = QDir::cleanPath(accountHome + QStringLiteral("/expression.txt"));
+
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("set") << true << QByteArray("/home/ann") << "/home/ann/expression.txt";
+    QTest::newRow("trailing slash") << true << QByteArray("/home/ann/") << "/home/ann/expression.txt";
+    QTest::newRow("root") << true << QByteArray("/") << "/expression.txt";
+    QTest::newRow("cyrillic") << true << QByteArray("/home/\xd0\xb0\xd0\xbd\xd1\x8f")
+                              << "/home/аня/expression.txt";
+    QTest::newRow("unset") << false << QByteArray() << fromAccount;
+    QTest::newRow("empty") << true << QByteArray("") << fromAccount;
+#endif
+}
+
+void TestMark::defaultPathIsInHome()
+{
+#ifndef Q_OS_WIN
+    QFETCH(bool, set);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, path);
+    QString result;
+    {
+        HomeVariable variable(set, home);
+        result = DefaultResultsPath();
+    }
+    QCOMPARE(result, path);
+    QVERIFY(!result.contains(QStringLiteral("//")));
+#endif
 }
 
 void TestMark::showMarkWritesEachRequest()

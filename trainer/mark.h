@@ -10,14 +10,20 @@
 QString MarkText(float score);
 
 // c:\expression.txt on Windows; where there are no drive letters, drive C:
-// stands for the home directory: ~/expression.txt.
+// stands for the home directory: expression.txt in $HOME, or, where HOME is
+// unset or empty, in the account's home from the password database. An account
+// with no home at all writes to the temporary directory (QDir::tempPath()),
+// never to the root directory by accident.
 QString DefaultResultsPath();
 
 // The bytes of one results line: the text in the 8-bit code page (windows-1251
 // where the system has none of its own; "?" for what it cannot hold), CR LF.
 QByteArray EncodeResultLine(const QString &text);
 
-// Appends one line to the file with a single write, creating the file when it
-// is missing and never truncating it. On failure returns false and sets
-// `reason` to the system's explanation.
+// Appends one line to the file, creating the file when it is missing. The line
+// goes in one write, which keeps lines whole when two trainers append at once;
+// a short write (disk full, file-size limit) is continued, and when the rest
+// fails too, our fragment is cut back off if nothing was appended after it, so
+// the line is in the file whole or not at all. Nothing else is ever truncated.
+// On failure returns false and sets `reason` to the system's explanation.
 bool AppendLineToFile(const QString &path, const QString &text, QString *reason);
