@@ -91,6 +91,9 @@ private slots:
     void secondActivationKeepsFocusAndButtons();
     void wholePassThroughTheTasks();
     void buttonsDoWhatTheKeysDo();
+    void enterOnAFocusedButtonClicksIt_data();
+    void enterOnAFocusedButtonClicksIt();
+    void endOfTheTasksSurvivesTheName();
     void workWithoutAName();
     void emptyName();
     void nameGivenWhileATaskIsOpen();
@@ -98,6 +101,7 @@ private slots:
     void checkKeyNeedsText();
     void checkButtonRunsOnAnEmptyBox();
     void nameBoxStartsOnlyOnceTyped();
+    void pastedNameWritesOneLine_data();
     void pastedNameWritesOneLine();
     void answerBoxHoldsTheCheckableLength();
 };
@@ -224,6 +228,68 @@ void TestTaskFlow::buttonsDoWhatTheKeysDo()
     QTest::mouseClick(w.balls, Qt::LeftButton);
     QCOMPARE(w.mark->text(), QStringLiteral(" 1"));
     QCOMPARE(f.results(), QByteArray("Ann\r\n 1\r\n"));
+}
+
+void TestTaskFlow::enterOnAFocusedButtonClicksIt_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void TestTaskFlow::enterOnAFocusedButtonClicksIt()
+{
+    QFETCH(Qt::Key, key);
+    WindowFixture f;
+    QVERIFY(f.start());
+    frmexpr &w = *f.window;
+    f.giveName(QStringLiteral("Ann"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.news);
+    QTest::keyClick(w.news, key);
+    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
+
+    // Held down, the key clicks once: a second mark line only for a second press.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.balls);
+    QTest::sendKeyEvent(QTest::Press, w.balls, key, QString(), Qt::NoModifier);
+    QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w.balls, &repeated);
+    QTest::sendKeyEvent(QTest::Release, w.balls, key, QString(), Qt::NoModifier);
+    QCOMPARE(f.results(), QByteArray("Ann\r\n 1\r\n"));
+}
+
+void TestTaskFlow::endOfTheTasksSurvivesTheName()
+{
+    // Through to the end without a name; a name given then sets `task` to 0
+    // and enables `news`, but F3 still checks nothing until a task opens.
+    WindowFixture f;
+    QVERIFY(f.start());
+    frmexpr &w = *f.window;
+    for (int t = 1; t <= 36; ++t) {
+        f.key(Qt::Key_F2);
+        f.answerWith(w.answers[t][1]);
+        f.key(Qt::Key_F3);
+    }
+    f.key(Qt::Key_F2);
+    VERIFY_STATE(f, {false, false, false, false, true, false, 0, Caption(36), Anywhere});
+
+    f.giveName(QStringLiteral("Ann"));
+    VERIFY_STATE(f, {false, false, true, true, false, true, 0, Caption(36), InAnswer});
+    QCOMPARE(w.task, qint16(0));
+    f.answerWith(QStringLiteral("x<=0"));
+    f.key(Qt::Key_F3);
+    QCOMPARE(f.comments(), QStringList{});
+    QCOMPARE(w.failedChecks, qint16(0));
+    QCOMPARE(w.curAnswer, QString());
+
+    QTest::mouseClick(w.news, Qt::LeftButton);
+    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
+    f.answerWith(QStringLiteral("x<=0"));
+    f.key(Qt::Key_F3);
+    QCOMPARE(f.comments(), QStringList{checktexts::solved});
+    QCOMPARE(f.results(), QByteArray("Ann\r\n"));
 }
 
 void TestTaskFlow::workWithoutAName()
@@ -372,16 +438,41 @@ void TestTaskFlow::nameBoxStartsOnlyOnceTyped()
     QCOMPARE(f.results(), QByteArray("  Ann Lee \r\n"));
 }
 
+void TestTaskFlow::pastedNameWritesOneLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("CR LF, LF, line separator") << QStringLiteral("Ann\r\n12\n 3\u2028x")
+                                               << QStringLiteral("Ann  12  3 x")
+                                               << QByteArray("Ann  12  3 x\r\n");
+    QTest::newRow("VT, FF, file to record separators")
+        << QStringLiteral("A\vB\fC\u001cD\u001dE\u001eF") << QStringLiteral("A B C D E F")
+        << QByteArray("A B C D E F\r\n");
+    QTest::newRow("NUL, DEL, NEL, C1, paragraph separator")
+        << QString::fromUtf16(u"a\u0000b\u007fc\u0085d\u009fe\u2029f", 11)
+        << QStringLiteral("a b c d e f") << QByteArray("a b c d e f\r\n");
+    QTest::newRow("tab stays") << QStringLiteral("Ann\tLee") << QStringLiteral("Ann\tLee")
+                               << QByteArray("Ann\tLee\r\n");
+    QTest::newRow("Cyrillic and no-break space stay") << QStringLiteral("Пётр\u00a0Ив")
+                                                      << QStringLiteral("Пётр\u00a0Ив")
+                                                      << QByteArray("\xcf\xb8\xf2\xf0\xa0\xc8\xe2\r\n");
+}
+
 void TestTaskFlow::pastedNameWritesOneLine()
 {
+    QFETCH(QString, pasted);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, line);
     WindowFixture f;
     QVERIFY(f.start());
     frmexpr &w = *f.window;
-    QGuiApplication::clipboard()->setText(QStringLiteral("Ann\r\n12\n 3\u2028x"));
+    QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(w.Txt_Name, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Txt_Name->text(), QStringLiteral("Ann  12  3 x"));
+    QCOMPARE(w.Txt_Name->text(), name);
     QTest::keyClick(w.Txt_Name, Qt::Key_Return);
-    QCOMPARE(f.results(), QByteArray("Ann  12  3 x\r\n"));
+    QCOMPARE(f.results(), line);
 }
 
 void TestTaskFlow::answerBoxHoldsTheCheckableLength()

@@ -3,12 +3,19 @@
 #include "fonts.h"
 #include "windowfixture.h"
 
+#include "twips.h"
+
 #include <QFontDatabase>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRawFont>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -31,6 +38,20 @@ Snapshot Take(const WindowFixture &f)
             w.Label1->text(), f.comments(),      f.results()};
 }
 
+// The application's style, but with the icons on dialog buttons that some
+// desktops' styles draw (a tick on OK), so that a box must take them off.
+class ButtonIconsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 class TestWindow : public QObject
@@ -38,14 +59,27 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void controls_data();
     void controls();
     void frameAndColours();
+    void resizedWindowStaysOnePiece();
+    void labelsDrawFromTheirCorner_data();
+    void labelsDrawFromTheirCorner();
     void markDrawsDigits();
+    void centring_data();
+    void centring();
     void tabOrder();
+    void tabOrderWithATaskOpen();
+    void menuItemsInOrder();
     void menuBoxes_data();
     void menuBoxes();
 };
+
+void TestWindow::initTestCase()
+{
+    QApplication::setStyle(new ButtonIconsStyle);
+}
 
 void TestWindow::controls_data()
 {
@@ -169,6 +203,70 @@ void TestWindow::frameAndColours()
     QCOMPARE(w.Label3->palette().color(QPalette::WindowText), QColor(128, 64, 0));
 }
 
+void TestWindow::resizedWindowStaysOnePiece()
+{
+    // A window manager may let the pupil maximise or drag the frame all the
+    // same: the new area is the form's colour, the controls stay put, and
+    // the menu bar keeps the system's look.
+    WindowFixture f;
+    QVERIFY(f.start());
+    frmexpr &w = *f.window;
+    const QRect answerPlace = w.answer->geometry();
+    const QPoint clientPlace = w.centralWidget()->pos();
+    w.resize(w.width() + 300, w.height() + 200);
+    QTRY_COMPARE(w.size(), QSize(706 + 300, w.menuBar()->height() + 378 + 200));
+    QCOMPARE(w.answer->geometry(), answerPlace);
+    QCOMPARE(w.centralWidget()->pos(), clientPlace);
+
+    const QImage shot = w.grab().toImage();
+    const QColor window(235, 204, 148);
+    for (QPoint p : {QPoint(w.width() - 1, w.height() - 1), QPoint(5, w.height() - 2),
+                     QPoint(w.width() - 2, w.menuBar()->height() + 1), QPoint(800, 300)})
+        QCOMPARE(shot.pixelColor(p), window);
+    QVERIFY(shot.pixelColor(w.width() - 2, w.menuBar()->height() / 2) != window);
+}
+
+void TestWindow::labelsDrawFromTheirCorner_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"а", "Label1", "Label2", "Label3", "Lbl_Name"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void TestWindow::labelsDrawFromTheirCorner()
+{
+    // The ink of each label lies where the text drawn from the label's
+    // top-left corner puts it, not centred in the label's height.
+    QFETCH(QString, name);
+    WindowFixture f;
+    QVERIFY(f.start());
+    auto *label = f.window->findChild<QLabel *>(name);
+    QVERIFY(label);
+    if (label->text().isEmpty())
+        label->setText(QStringLiteral("Задание № 36"));
+
+    const QColor window(235, 204, 148);
+    const auto ink = [&window](const QImage &image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != window)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    QImage expected(label->size(), QImage::Format_RGB32);
+    expected.fill(window);
+    {
+        QPainter painter(&expected);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, label->text());
+    }
+    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!ink(expected).isEmpty());
+    QCOMPARE(ink(shown), ink(expected));
+}
+
 void TestWindow::markDrawsDigits()
 {
     // Where "Impact" is missing the box must not fall back to a symbol font.
@@ -180,14 +278,58 @@ void TestWindow::markDrawsDigits()
         QVERIFY2(drawn.supportsCharacter(digit), qPrintable(drawn.familyName()));
     QVERIFY2(!drawn.familyName().contains(QStringLiteral("Symbol")), qPrintable(drawn.familyName()));
 
-    // And the digits really reach the screen: dark pixels inside the box.
+    // And the digits really reach the screen, in the grey-text colour of a
+    // disabled box, which is readable on the pale yellow (contrast 4.5 : 1
+    // at least); Qt's own disabled grey is not.
     f.key(Qt::Key_F4);
     const QImage shot = f.window->mark->grab().toImage();
+    const QColor grey(109, 109, 109);
     int ink = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            ink += qGray(shot.pixel(x, y)) < 200;
-    QVERIFY(ink > 50);
+    int darker = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            ink += pixel == grey;
+            darker += pixel.red() < grey.red() && pixel != QColor(Qt::black) && y > 2 && x > 2
+                      && y < shot.height() - 3 && x < shot.width() - 3;
+        }
+    }
+    QVERIFY2(ink > 50, qPrintable(QString::number(ink)));
+    QCOMPARE(darker, 0);
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            v /= 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    QVERIFY((luminance(QColor(254, 255, 227)) + 0.05) / (luminance(grey) + 0.05) >= 4.5);
+}
+
+void TestWindow::centring_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("topLeft");
+
+    QTest::newRow("even differences") << QRect(0, 0, 1280, 1024) << QSize(706, 398) << QPoint(287, 313);
+    // 3 pixels are 45 twips; half of it is 22.5 twips, 1.5 pixels, which the
+    // pixel grid rounds away from zero.
+    QTest::newRow("odd differences") << QRect(0, 0, 709, 401) << QSize(706, 398) << QPoint(2, 2);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 640, 300) << QSize(706, 398)
+                                            << QPoint(-33, -49);
+    QTest::newRow("larger by an odd amount") << QRect(0, 0, 703, 395) << QSize(706, 398)
+                                             << QPoint(-2, -2);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(706, 398)
+                                   << QPoint(1920 + 287, 313);
+}
+
+void TestWindow::centring()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(CentredTopLeft(screen, outer), topLeft);
 }
 
 void TestWindow::tabOrder()
@@ -204,6 +346,36 @@ void TestWindow::tabOrder()
         visited << QApplication::focusWidget();
     }
     QCOMPARE(visited, (QList<QWidget *>{w.news, w.balls, w.comment, w.answer}));
+}
+
+void TestWindow::tabOrderWithATaskOpen()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    frmexpr &w = *f.window;
+    f.giveName(QStringLiteral("Ann"));
+    f.key(Qt::Key_F2);
+    // Check on, news off, the mark box disabled: Tab passes over them.
+    QCOMPARE(QApplication::focusWidget(), w.answer);
+    QList<QWidget *> visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    QCOMPARE(visited, (QList<QWidget *>{w.balls, w.Check, w.comment, w.answer}));
+}
+
+void TestWindow::menuItemsInOrder()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    QStringList items;
+    for (const QAction *action : f.window->program->actions()) {
+        QVERIFY(action->isEnabled() && action->isVisible() && !action->isSeparator());
+        items << action->text();
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral("Автор"), QStringLiteral("Цели"),
+                                 QStringLiteral("Инструкция")}));
 }
 
 void TestWindow::menuBoxes_data()
@@ -240,8 +412,13 @@ void TestWindow::menuBoxes()
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QVERIFY(action->shortcut().isEmpty());
-    if (item == QLatin1String("instruction"))
+    if (item == QLatin1String("instruction")) {
         QCOMPARE(text.size(), 306);
+#ifndef Q_OS_WIN
+        // Off Windows the sentence names the file that is really written.
+        text.replace(QStringLiteral("c:\\expression.txt"), QDir::toNativeSeparators(f.resultsPath()));
+#endif
+    }
 
     // Some work in progress, which the box must leave alone.
     f.giveName(QStringLiteral("Ann"));
@@ -253,14 +430,20 @@ void TestWindow::menuBoxes()
     QString shownTitle, shownText;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QList<QMessageBox::StandardButton> buttons;
+    bool buttonIcons = true;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         shownTitle = box->windowTitle();
         shownText = box->text();
         icon = box->icon();
-        for (QAbstractButton *b : box->buttons())
+        buttonIcons = false;
+        for (QAbstractButton *b : box->buttons()) {
             buttons << box->standardButton(b);
+            buttonIcons = buttonIcons || !b->icon().isNull();
+        }
+        width = box->width();
         QTest::keyClick(box, Qt::Key_Return);
     });
     // Open the menu and choose the item, as the pupil does.
@@ -273,6 +456,13 @@ void TestWindow::menuBoxes()
     QCOMPARE(shownText, text);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(!buttonIcons);
+    // At least as wide as its title in bold, with room beside it for the
+    // frame's icon and three buttons, each as wide as a line is high.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(), qPrintable(QString::number(width)));
     QVERIFY(Take(f) == before);
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -37,6 +39,7 @@ const QColor buttonFace(242, 225, 155);
 const QColor labelText(116, 66, 16);
 const QColor titleText(89, 47, 15);
 const QColor hintText(128, 64, 0);
+const QColor disabledText(109, 109, 109);
 
 // Key codes as the handlers know them.
 constexpr int keyEnter = 13;
@@ -61,18 +64,32 @@ constexpr int answerMaxLength = 254;
 
 const QString authorText;
 const QString goalsText = QStringLiteral("Приобретение навыков записи логических выражений");
-const QString helpText = QStringLiteral(
-    "Программа содержит 36 заданий. Одно задание оценивается в 1/3 балла. "
-    "За каждую допущенную ошибку снимается 1/15 балла. "
-    "На выполнение одного задания предлагается 5 попыток. "
-    "После неудачной 5 попытки, вы можете просмотреть вариант правильного решения. "
-    "Результаты работы сохраняются в файле c:\\expression.txt ");
+// The help text names the file the marks go to. On Windows that is
+// c:\expression.txt, as the text always said; elsewhere the sentence names
+// the file that is really written, so a teacher looks in the right place.
+QString HelpText(const QString &resultsPath)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(resultsPath);
+    const QString file = QStringLiteral("c:\\expression.txt");
+#else
+    const QString file = QDir::toNativeSeparators(resultsPath);
+#endif
+    return QStringLiteral("Программа содержит 36 заданий. Одно задание оценивается в 1/3 балла. "
+                          "За каждую допущенную ошибку снимается 1/15 балла. "
+                          "На выполнение одного задания предлагается 5 попыток. "
+                          "После неудачной 5 попытки, вы можете просмотреть вариант правильного решения. "
+                          "Результаты работы сохраняются в файле %1 ")
+        .arg(file);
+}
 
 // A single-line box still takes line breaks by pasting. A name with a line
 // break would add a line of its own to the results file (a pasted "Name",
-// line break, "12" would forge a mark), so the name box turns every line
-// break into a blank as it enters.
-class LineBreakToBlank : public QValidator
+// line break, "12" would forge a mark), so the name box turns every control
+// character but the tab into a blank as it enters: CR and LF, and also VT,
+// FF, the separators U+001C to U+001E, NEL and the Unicode line and
+// paragraph separators, which many readers of text files take as breaks.
+class ControlToBlank : public QValidator
 {
 public:
     using QValidator::QValidator;
@@ -80,8 +97,8 @@ public:
     State validate(QString &input, int &) const override
     {
         for (QChar &c : input) {
-            if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029)
-                || c == QChar(0x0085))
+            const char16_t u = c.unicode();
+            if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
                 c = u' ';
         }
         return Acceptable;
@@ -106,6 +123,17 @@ void SetColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
     QPalette palette = widget->palette();
     palette.setColor(role, color);
     widget->setPalette(palette);
+}
+
+// The least width of a message box with this title: the title in a bold
+// face, as window managers draw it, and room beside it for the frame's icon
+// and buttons.
+int MessageBoxMinimumWidth(const QString &title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
 }
 
 } // namespace
@@ -141,6 +169,7 @@ void frmexpr::BuildControls()
         auto *l = new QLabel(text, client);
         l->setObjectName(QString::fromUtf8(name));
         l->setGeometry(place);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop); // from the corner, not centred
         l->setFont(font);
         SetColor(l, QPalette::WindowText, color);
         return l;
@@ -180,6 +209,11 @@ void frmexpr::BuildControls()
                    Font(QStringLiteral("Impact"), 50.25, true, true));
     mark->setText(QStringLiteral(" "));
     mark->setEnabled(false);
+    // Disabled, its mark is drawn in the grey-text colour pupils know;
+    // Qt's own disabled grey is unreadable on the pale yellow.
+    QPalette markPalette = mark->palette();
+    markPalette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    mark->setPalette(markPalette);
 
     Picture1 = new QLabel(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -214,7 +248,7 @@ void frmexpr::BuildControls()
 
     Txt_Name = textBox("Txt_Name", Twips(5040, 3840, 2895, 495),
                        Font(QStringLiteral("Arial"), 9.75, true));
-    Txt_Name->setValidator(new LineBreakToBlank(Txt_Name));
+    Txt_Name->setValidator(new ControlToBlank(Txt_Name));
 
     QWidget::setTabOrder(answer, news);
     QWidget::setTabOrder(news, balls);
@@ -235,11 +269,11 @@ void frmexpr::BuildControls()
     instruction->setObjectName(QStringLiteral("instruction"));
 
     connect(auther, &QAction::triggered, this,
-            [this] { ShowInformation(QStringLiteral("Автор"), authorText); });
+            [this] { ShowMessage(QStringLiteral("Автор"), authorText); });
     connect(cells, &QAction::triggered, this,
-            [this] { ShowInformation(QStringLiteral("Цели"), goalsText); });
+            [this] { ShowMessage(QStringLiteral("Цели"), goalsText); });
     connect(instruction, &QAction::triggered, this,
-            [this] { ShowInformation(QStringLiteral("Справка"), helpText); });
+            [this] { ShowMessage(QStringLiteral("Справка"), HelpText(resultsPath)); });
 
     // Set last: every control has a font of its own, and a box made before
     // it takes the window's font for a moment, loading a font nothing shows.
@@ -251,6 +285,8 @@ void frmexpr::BuildControls()
     connect(Txt_Name, &QLineEdit::textChanged, this, [this] { nameTyped = true; });
     answer->installEventFilter(this);
     Txt_Name->installEventFilter(this);
+    for (QPushButton *b : {news, Check, balls})
+        b->installEventFilter(this);
 }
 
 bool frmexpr::event(QEvent *e)
@@ -267,7 +303,17 @@ bool frmexpr::eventFilter(QObject *watched, QEvent *e)
 {
     // The handlers only observe: every key and click goes on to the box.
     if (e->type() == QEvent::KeyPress) {
-        const int keyCode = KeyCode(static_cast<QKeyEvent *>(e));
+        const auto *key = static_cast<QKeyEvent *>(e);
+        const int keyCode = KeyCode(key);
+        // Enter on a focused command button clicks it, as Space does; a key
+        // held down clicks once, again as Space does.
+        if (auto *button = qobject_cast<QPushButton *>(watched)) {
+            if (keyCode != keyEnter)
+                return false;
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
         if (watched == answer)
             answer_KeyDown(keyCode);
         else if (watched == Txt_Name)
@@ -284,14 +330,7 @@ void frmexpr::Activate()
 {
     done = true;
 
-    // Centred on the screen from the window's outer size, in twips as floats;
-    // an odd difference leaves a half twip, which the pixel grid rounds.
-    const QScreen *display = screen();
-    const QRect screenRect = display->geometry();
-    const QRect outer = frameGeometry();
-    const float top = (float(screenRect.height() * twipsPerPixel) - float(outer.height() * twipsPerPixel)) / 2;
-    const float left = (float(screenRect.width() * twipsPerPixel) - float(outer.width() * twipsPerPixel)) / 2;
-    move(screenRect.left() + qRound(left / twipsPerPixel), screenRect.top() + qRound(top / twipsPerPixel));
+    move(CentredTopLeft(screen()->geometry(), frameGeometry().size()));
 
     mark->setText(QString());
     Picture1->setVisible(false);
@@ -437,15 +476,27 @@ void frmexpr::AppendResultLine(const QString &text)
     QString reason;
     if (AppendLineToFile(resultsPath, text, &reason))
         return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("expr"),
-                    QStringLiteral("Не удалось записать результат в файл %1: %2")
-                        .arg(QDir::toNativeSeparators(resultsPath), reason),
-                    QMessageBox::Ok, this);
+    ShowMessage(QStringLiteral("expr"), QStringLiteral("Не удалось записать результат в файл %1: %2")
+                                            .arg(QDir::toNativeSeparators(resultsPath), reason));
+}
+
+void frmexpr::ShowMessage(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    // No icon anywhere, not even the tick some styles put on OK.
+    for (QAbstractButton *button : box.buttons())
+        button->setIcon(QIcon());
+    // Wide enough for the title, however short the text (the author's is empty).
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(title), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
 }
 
-void frmexpr::ShowInformation(const QString &title, const QString &text)
+void frmexpr::paintEvent(QPaintEvent *)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
-    box.exec();
+    // Below the menu bar the window is the form's colour everywhere, also
+    // where a window manager lets the frame grow beyond the controls.
+    QPainter(this).fillRect(rect().adjusted(0, menuBar()->geometry().bottom() + 1, 0, 0), windowColor);
 }

@@ -82,13 +82,15 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void BuildControls();
     void answer_KeyDown(int keyCode);
     void Txt_Name_KeyDown(int keyCode);
     void Txt_Name_Click();
-    void ShowInformation(const QString &title, const QString &text);
+    // A modal box with the title, the text and an OK button.
+    void ShowMessage(const QString &title, const QString &text);
 
     QString resultsPath;
 };
