@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Compares the trainer's start-up with a bare window: median time to the end of
 # the first paint and median peak memory over many runs of each, alternated.
-# Usage: bench/startup.sh [runs]   (from the top folder, after scripts/test or
-# scripts/run has built build/; under a display, or xvfb-run -a, for a real
+# Usage: bench/startup.sh [runs]   (from the top folder, after scripts/test has
+# built build/ with the benchmarks; under a display, or xvfb-run -a, for a real
 # window system; QT_QPA_PLATFORM=offscreen otherwise)
 set -euo pipefail
 runs=${1:-30}
