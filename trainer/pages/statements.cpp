@@ -1,5 +1,7 @@
 #include "statements.h"
 
+#include "tasks.h"
+
 #include <QFile>
 
 namespace {
@@ -35,7 +37,7 @@ QList<Paragraph> ParseStatement(const QString &stored)
 
 QList<Paragraph> Statement(int task)
 {
-    if (task < 1 || task > 36)
+    if (task < 1 || task > taskCount)
         return {};
     QFile file(QStringLiteral(":/statements/%1.txt").arg(task, 2, 10, QLatin1Char('0')));
     if (!file.open(QIODevice::ReadOnly))

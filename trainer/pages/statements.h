@@ -1,4 +1,4 @@
-// The statements of the 36 tasks, compiled into the program from statements/NN.txt.
+// The statements of the tasks, compiled into the program from statements/NN.txt.
 //
 // Each file holds one paragraph a line, and a line ends in "¶" so that a trailing
 // blank stays visible and no editor drops it. A "^" raises the character after it
@@ -16,7 +16,7 @@ struct Paragraph
     QList<qsizetype> superscripts;   // positions in `text` of the raised characters
 };
 
-// The paragraphs of task `task` (1 to 36), the last one possibly empty;
+// The paragraphs of task `task` (1 to taskCount), the last one possibly empty;
 // nothing for any other number, the empty title page among them.
 QList<Paragraph> Statement(int task);
 
