@@ -17,7 +17,7 @@ class TestDiagnoses : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void brackets_data();
     void brackets();
     void nestingReduction_data();

@@ -101,7 +101,7 @@ class TestImages : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void windowIcon();
     void windowsIconShowsTheSameIcon();
     void pictureFile();

@@ -106,7 +106,7 @@ class TestTaskPages : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void storedForm_data();
     void storedForm();
