@@ -1,51 +1,59 @@
 // How long one check takes: a solve, and a failure on the diagnoses' worst
 // case, a 252-character answer full of brackets and function names.
-// Run: build/bench/bench_check (QT_QPA_PLATFORM=offscreen without a display).
-#include "frmexpr.h"
+// The work's own check, without a window: what the window adds is a few
+// control calls. Run: build/bench/bench_check
+#include "work.h"
 
-#include <QLineEdit>
 #include <QtTest>
 
 class BenchCheck : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
+    void reopening();
     void solve();
     void failureFullOfBrackets_data();
     void failureFullOfBrackets();
 
 private:
-    void check(const QString &typed);
-    std::unique_ptr<frmexpr> window;
-    QTemporaryDir dir;
+    void reopen();
+    Work work;
 };
 
 void BenchCheck::init()
 {
-    window = std::make_unique<frmexpr>(dir.filePath(QStringLiteral("expression.txt")));
-    window->Activate();
-    while (window->task < 21)
-        window->NextTask();
+    work = Work();
+    work.Activate();
 }
 
-void BenchCheck::check(const QString &typed)
+// Task 21 opened afresh, as from the title page: no failed checks and no
+// previous answer, so the next check is neither skipped nor the fifth.
+void BenchCheck::reopen()
 {
-    window->answer->setText(typed);
+    work.Start(false);
+    while (work.Task() < 21)
+        work.NextTask();
+}
+
+void BenchCheck::reopening()
+{
+    // What every check below also spends on reopening its task.
     QBENCHMARK {
-        // A fresh check each time: the unchanged-answer rule would skip it.
-        window->curAnswer.clear();
-        window->failedChecks = 0;
-        window->done = false;
-        window->CheckAnswer();
+        reopen();
     }
 }
 
 void BenchCheck::solve()
 {
-    check(QStringLiteral("b * b - 4 * a * c >= 0"));
-    QVERIFY(window->done);
+    const QString typed = QStringLiteral("b * b - 4 * a * c >= 0");
+    CheckResult result;
+    QBENCHMARK {
+        reopen();
+        result = work.CheckAnswer(typed);
+    }
+    QCOMPARE(result.verdict, CheckResult::Verdict::Solved);
 }
 
 void BenchCheck::failureFullOfBrackets_data()
@@ -71,8 +79,13 @@ void BenchCheck::failureFullOfBrackets()
 {
     QFETCH(QString, typed);
     QCOMPARE(typed.size(), 252);
-    check(typed);
-    QVERIFY(!window->done);
+    CheckResult result;
+    QBENCHMARK {
+        reopen();
+        result = work.CheckAnswer(typed);
+    }
+    QCOMPARE(result.verdict, CheckResult::Verdict::Failed);
+    QVERIFY(result.lines.size() > 1);
 }
 
 QTEST_MAIN(BenchCheck)

@@ -1,6 +1,6 @@
 // The 12-point mark and the bytes that reach the results file.
-#include "checkfixture.h"
 #include "mark.h"
+#include "windowfixture.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -95,9 +95,10 @@ class TestMark : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void bands_data();
     void bands();
+    void bandEdgesAreNeighbouringFloats();
     void lineBytes_data();
     void lineBytes();
     void linesAreAppended();
@@ -136,7 +137,14 @@ void TestMark::bands()
     QFETCH(float, score);
     QFETCH(QString, text);
     QCOMPARE(MarkText(score), text);
+}
+
+void TestMark::bandEdgesAreNeighbouringFloats()
+{
+    // The scores just below the floors of " 2" and "12" are the largest
+    // floats below them, so the bands leave no gap.
     QCOMPARE(std::nextafter(4.0f, 0.0f), float(4 - std::ldexp(1.0, -22)));
+    QCOMPARE(std::nextafter(34.0f, 0.0f), float(34 - std::ldexp(1.0, -18)));
 }
 
 void TestMark::lineBytes_data()
@@ -300,17 +308,19 @@ void TestMark::defaultPathIsInHome()
 
 void TestMark::showMarkWritesEachRequest()
 {
-    CheckFixture f;
-    frmexpr &w = *f.window;
-    QCOMPARE(w.mark->text(), QString()); // the activation empties it
-    w.ShowMark();
-    QCOMPARE(w.mark->text(), QStringLiteral(" 1"));
-    w.ShowMark();
-    w.score = 34;
-    w.ShowMark();
-    QCOMPARE(w.mark->text(), QStringLiteral("12"));
+    WindowFixture f;
+    QVERIFY(f.start());
+    QCOMPARE(f.mark->text(), QString()); // the activation empties it
+    f.key(Qt::Key_F4);
+    QCOMPARE(f.mark->text(), QStringLiteral(" 1"));
+    f.key(Qt::Key_F4);
+    for (int t = 1; t <= 34; ++t)
+        f.solveNextTask();
+    QCOMPARE(f.work().Score(), 34.0f);
+    f.key(Qt::Key_F4);
+    QCOMPARE(f.mark->text(), QStringLiteral("12"));
     QCOMPARE(ReadAll(f.resultsPath()), QByteArray(" 1\r\n 1\r\n12\r\n"));
-    QCOMPARE(w.score, 34.0f);
+    QCOMPARE(f.work().Score(), 34.0f);
 }
 
 void TestMark::unwritableFileIsReported()
@@ -327,8 +337,8 @@ void TestMark::unwritableFileIsReported()
     QVERIFY(!AppendLineToFile(path, QStringLiteral(" 1"), &reason));
     QVERIFY(!reason.isEmpty());
 
-    frmexpr w(path);
-    w.Activate();
+    WindowFixture f;
+    QVERIFY(f.start(path));
     QString title, text;
     int buttons = 0;
     QMessageBox::Icon icon = QMessageBox::Question;
@@ -341,13 +351,13 @@ void TestMark::unwritableFileIsReported()
         buttons = int(box->buttons().size());
         box->accept();
     });
-    w.ShowMark();
+    f.key(Qt::Key_F4);
     QCOMPARE(title, QStringLiteral("expr"));
     QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(reason), qPrintable(text));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);
     // The work goes on: the mark is shown all the same.
-    QCOMPARE(w.mark->text(), QStringLiteral(" 1"));
+    QCOMPARE(f.mark->text(), QStringLiteral(" 1"));
     QVERIFY(!QFile::exists(path));
 }
 

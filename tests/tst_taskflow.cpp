@@ -30,33 +30,32 @@ QString Caption(int task)
 // when it matches. Exactly one page must be visible.
 QString Differences(const WindowFixture &f, const State &e)
 {
-    const frmexpr &w = *f.window;
     QStringList d;
     auto compare = [&d](const char *what, auto actual, auto expected) {
         if (actual != expected)
             d << QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(what)).arg(actual).arg(expected);
     };
-    compare("done", w.done, e.done);
-    compare("Check enabled", w.Check->isEnabled(), e.check);
-    compare("news enabled", w.news->isEnabled(), e.news);
-    compare("balls enabled", w.balls->isEnabled(), e.balls);
-    compare("answer enabled", w.answer->isEnabled(), true);
-    compare("Txt_Name shown", !w.Txt_Name->isHidden(), e.nameEntry);
-    compare("Lbl_Name shown", !w.Lbl_Name->isHidden(), e.nameEntry);
-    compare("Picture1 shown", !w.Picture1->isHidden(), e.picture);
+    compare("done", f.work().Done(), e.done);
+    compare("Check enabled", f.Check->isEnabled(), e.check);
+    compare("news enabled", f.news->isEnabled(), e.news);
+    compare("balls enabled", f.balls->isEnabled(), e.balls);
+    compare("answer enabled", f.answer->isEnabled(), true);
+    compare("Txt_Name shown", !f.Txt_Name->isHidden(), e.nameEntry);
+    compare("Lbl_Name shown", !f.Lbl_Name->isHidden(), e.nameEntry);
+    compare("Picture1 shown", !f.Picture1->isHidden(), e.picture);
     if (f.visiblePages() != QList<int>{e.page})
         d << QStringLiteral("visible pages %1, expected only %2")
                  .arg(QString::fromLatin1(QTest::toString(f.visiblePages()))).arg(e.page);
     // And what the pupil sees in the page area is that page.
-    TaskPage *expected = w.OLE1[e.page];
-    const QImage area = w.centralWidget()->grab(expected->geometry()).toImage();
+    TaskPage *expected = f.OLE1[e.page];
+    const QImage area = f.window->centralWidget()->grab(expected->geometry()).toImage();
     if (area != expected->grab().toImage())
         d << QStringLiteral("the page area does not show page %1").arg(e.page);
-    compare("Label1", w.Label1->text(), e.label1);
+    compare("Label1", f.Label1->text(), e.label1);
     if (e.focus == InAnswer)
-        compare("focus in answer", QApplication::focusWidget() == w.answer, true);
+        compare("focus in answer", QApplication::focusWidget() == f.answer, true);
     if (e.focus == InName)
-        compare("focus in Txt_Name", QApplication::focusWidget() == w.Txt_Name, true);
+        compare("focus in Txt_Name", QApplication::focusWidget() == f.Txt_Name, true);
     return d.join(QStringLiteral("; "));
 }
 
@@ -74,9 +73,10 @@ struct KeySpy : QObject
     }
 };
 
-#define VERIFY_STATE(f, ...)                                                                       \
+// Compares the window with the state in braces, naming every field that differs.
+#define VERIFY_STATE(...)                                                                          \
     do {                                                                                           \
-        const QString differences = Differences(f, State __VA_ARGS__);                            \
+        const QString differences = Differences(*f, State __VA_ARGS__);                           \
         QVERIFY2(differences.isEmpty(), qPrintable(differences));                                  \
     } while (false)
 
@@ -86,7 +86,9 @@ class TestTaskFlow : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
+    void init();
+    void cleanup();
     void firstActivation();
     void secondActivationKeepsFocusAndButtons();
     void wholePassThroughTheTasks();
@@ -96,138 +98,142 @@ private slots:
     void endOfTheTasksSurvivesTheName();
     void workWithoutAName();
     void emptyName();
+    void emptyNameKeepsTheScore();
     void nameGivenWhileATaskIsOpen();
     void modifiersAreIgnored();
     void checkKeyNeedsText();
     void checkButtonRunsOnAnEmptyBox();
+    void fifthFailureShowsTheModelInTheBox();
     void nameBoxStartsOnlyOnceTyped();
     void pastedNameWritesOneLine_data();
     void pastedNameWritesOneLine();
     void answerBoxHoldsTheCheckableLength();
+
+private:
+    std::unique_ptr<WindowFixture> f;
 };
+
+void TestTaskFlow::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->start());
+}
+
+void TestTaskFlow::cleanup()
+{
+    f.reset();
+}
 
 void TestTaskFlow::firstActivation()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    VERIFY_STATE(f, {true, false, false, false, true, false, 0, QString(), InName});
-    QVERIFY(w.activated);
-    QCOMPARE(w.pageCount, qint16(37));
-    QCOMPARE(w.mark->text(), QString()); // not the blank it was built with
-    QCOMPARE(w.answers[4][2], QStringLiteral("(y>0)and(x>0)"));
-    for (TaskPage *page : w.OLE1)
+    VERIFY_STATE({.done = true, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = QString(), .focus = InName});
+    QVERIFY(f->window->Activated());
+    QCOMPARE(f->work().PageCount(), qint16(37));
+    QCOMPARE(f->mark->text(), QString()); // not the blank it was built with
+    QCOMPARE(f->work().Answers()[4][2], QStringLiteral("(y>0)and(x>0)"));
+    for (TaskPage *page : f->OLE1)
         QCOMPARE(page->backColor(), QColor(254, 255, 227));
 
     // Centred from the window's outer size, to the nearest pixel.
-    const QRect screen = w.screen()->geometry();
-    const QRect outer = w.frameGeometry();
+    const QRect screen = f->window->screen()->geometry();
+    const QRect outer = f->window->frameGeometry();
     QVERIFY(qAbs(outer.center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(outer.center().y() - screen.center().y()) <= 1);
 
     // Disabled buttons deliver no click.
-    for (QPushButton *button : {w.news, w.Check, w.balls})
+    for (QPushButton *button : {f->news, f->Check, f->balls})
         QTest::mouseClick(button, Qt::LeftButton);
-    VERIFY_STATE(f, {true, false, false, false, true, false, 0, QString(), InName});
-    QCOMPARE(w.task, qint16(0));
-    QVERIFY(!QFile::exists(f.resultsPath()));
+    VERIFY_STATE({.done = true, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = QString(), .focus = InName});
+    QCOMPARE(f->work().Task(), qint16(0));
+    QVERIFY(!QFile::exists(f->resultsPath()));
 
     // Coming back to the window (after a message box, from another
     // program) runs nothing again: the mark stays, and so does the focus.
-    QTest::mouseClick(w.answer, Qt::LeftButton);
-    f.key(Qt::Key_F4);
+    QTest::mouseClick(f->answer, Qt::LeftButton);
+    f->key(Qt::Key_F4);
     QEvent activation(QEvent::WindowActivate);
-    QApplication::sendEvent(&w, &activation);
-    QCOMPARE(w.mark->text(), QStringLiteral(" 1"));
-    QCOMPARE(QApplication::focusWidget(), w.answer);
+    QApplication::sendEvent(f->window.get(), &activation);
+    QCOMPARE(f->mark->text(), QStringLiteral(" 1"));
+    QCOMPARE(QApplication::focusWidget(), f->answer);
 }
 
 void TestTaskFlow::secondActivationKeepsFocusAndButtons()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.giveName(QStringLiteral("Ann"));
-    f.key(Qt::Key_F2);
-    f.key(Qt::Key_F4);
-    const AnswerTable answers = w.answers;
-    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
+    f->giveName(QStringLiteral("Ann"));
+    f->key(Qt::Key_F2);
+    f->key(Qt::Key_F4);
+    const AnswerTable answers = f->work().Answers();
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
 
-    w.Activate();
+    f->window->Activate();
     // Every page but the title page is hidden, `done` is set, the mark box is
     // emptied; the focus and the buttons stay as they were.
-    VERIFY_STATE(f, {true, true, false, true, false, false, 0, Caption(1), InAnswer});
-    QCOMPARE(w.mark->text(), QString());
-    QCOMPARE(w.task, qint16(1));
-    QVERIFY(w.answers == answers);
+    VERIFY_STATE({.done = true, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = false, .page = 0, .label1 = Caption(1), .focus = InAnswer});
+    QCOMPARE(f->mark->text(), QString());
+    QCOMPARE(f->work().Task(), qint16(1));
+    QVERIFY(f->work().Answers() == answers);
 }
 
 void TestTaskFlow::wholePassThroughTheTasks()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    WindowFixture::type(w.Txt_Name, QStringLiteral("Иванов Пётр"));
-    QCOMPARE(w.Txt_Name->text(), QStringLiteral("Иванов Пётр"));
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
-    VERIFY_STATE(f, {true, false, true, true, false, true, 0, QString(), InAnswer});
+    WindowFixture::type(f->Txt_Name, QStringLiteral("Иванов Пётр"));
+    QCOMPARE(f->Txt_Name->text(), QStringLiteral("Иванов Пётр"));
+    QTest::keyClick(f->Txt_Name, Qt::Key_Return);
+    VERIFY_STATE({.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = QString(), .focus = InAnswer});
 
     for (int t = 1; t <= 36; ++t) {
-        f.key(Qt::Key_F2);
-        VERIFY_STATE(f, {false, true, false, true, false, true, t, Caption(t), InAnswer});
-        QCOMPARE(w.answer->text(), QString());
+        f->key(Qt::Key_F2);
+        VERIFY_STATE({.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = t, .label1 = Caption(t), .focus = InAnswer});
+        QCOMPARE(f->answer->text(), QString());
         if (t == 19) {
             // One failed check on the way: the same text twice is counted
             // once only when its blanks are gone.
-            f.answerWith(QStringLiteral("pi*r*r>a"));
-            f.key(Qt::Key_F3);
-            QCOMPARE(f.comments().first(), checktexts::failed);
-            f.key(Qt::Key_F3);
-            QCOMPARE(f.comments(), QStringList{});
-            QCOMPARE(w.failedChecks, qint16(1));
+            f->answerWith(QStringLiteral("pi*r*r>a"));
+            f->key(Qt::Key_F3);
+            QCOMPARE(f->comments().first(), checktexts::failed);
+            f->key(Qt::Key_F3);
+            QCOMPARE(f->comments(), QStringList{});
+            QCOMPARE(f->work().FailedChecks(), qint16(1));
         }
-        f.answerWith(w.answers[t][1]);
-        f.key(Qt::Key_F3);
-        QCOMPARE(f.comments(), QStringList{checktexts::solved});
-        VERIFY_STATE(f, {true, false, true, true, false, true, t, Caption(t), InAnswer});
+        f->answerWith(f->work().Answers()[t][1]);
+        f->key(Qt::Key_F3);
+        QCOMPARE(f->comments(), QStringList{checktexts::solved});
+        VERIFY_STATE({.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = t, .label1 = Caption(t), .focus = InAnswer});
     }
-    QCOMPARE(w.score, 35 + 14.0f / 15);
+    QCOMPARE(f->work().Score(), 35 + 14.0f / 15);
 
     // After task 36: the title page, both buttons off, the caption kept.
-    f.key(Qt::Key_F2);
-    VERIFY_STATE(f, {false, false, false, true, false, true, 0, Caption(36), Anywhere});
-    QCOMPARE(w.task, qint16(36));
-    f.type(w.answer, QStringLiteral("x<=0"));
-    f.key(Qt::Key_F3); // the tasks are over: no check
-    f.key(Qt::Key_F2); // `done` is clear: nothing
-    VERIFY_STATE(f, {false, false, false, true, false, true, 0, Caption(36), Anywhere});
-    QCOMPARE(f.comments(), QStringList{});
-    QCOMPARE(w.failedChecks, qint16(0));
+    f->key(Qt::Key_F2);
+    VERIFY_STATE({.done = false, .check = false, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(36), .focus = Anywhere});
+    QCOMPARE(f->work().Task(), qint16(36));
+    f->type(f->answer, QStringLiteral("x<=0"));
+    f->key(Qt::Key_F3); // the tasks are over: no check
+    f->key(Qt::Key_F2); // `done` is clear: nothing
+    VERIFY_STATE({.done = false, .check = false, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(36), .focus = Anywhere});
+    QCOMPARE(f->comments(), QStringList{});
+    QCOMPARE(f->work().FailedChecks(), qint16(0));
 
-    f.key(Qt::Key_F4);
-    QCOMPARE(w.mark->text(), QStringLiteral("12"));
-    QTest::mouseClick(w.balls, Qt::LeftButton);
-    QCOMPARE(f.results(), QByteArray("\xc8\xe2\xe0\xed\xee\xe2 \xcf\xb8\xf2\xf0\r\n12\r\n12\r\n"));
+    f->key(Qt::Key_F4);
+    QCOMPARE(f->mark->text(), QStringLiteral("12"));
+    QTest::mouseClick(f->balls, Qt::LeftButton);
+    QCOMPARE(f->results(), QByteArray("\xc8\xe2\xe0\xed\xee\xe2 \xcf\xb8\xf2\xf0\r\n12\r\n12\r\n"));
 }
 
 void TestTaskFlow::buttonsDoWhatTheKeysDo()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.giveName(QStringLiteral("Ann"));
-    QTest::mouseClick(w.news, Qt::LeftButton);
-    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
-    f.answerWith(QStringLiteral("x<0"));
-    QTest::mouseClick(w.Check, Qt::LeftButton);
-    QCOMPARE(w.failedChecks, qint16(1));
-    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
-    f.answerWith(QStringLiteral("not (x>0)"));
-    QTest::mouseClick(w.Check, Qt::LeftButton);
-    VERIFY_STATE(f, {true, false, true, true, false, true, 1, Caption(1), InAnswer});
-    QTest::mouseClick(w.balls, Qt::LeftButton);
-    QCOMPARE(w.mark->text(), QStringLiteral(" 1"));
-    QCOMPARE(f.results(), QByteArray("Ann\r\n 1\r\n"));
+    f->giveName(QStringLiteral("Ann"));
+    QTest::mouseClick(f->news, Qt::LeftButton);
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+    f->answerWith(QStringLiteral("x<0"));
+    QTest::mouseClick(f->Check, Qt::LeftButton);
+    QCOMPARE(f->work().FailedChecks(), qint16(1));
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+    f->answerWith(QStringLiteral("not (x>0)"));
+    QTest::mouseClick(f->Check, Qt::LeftButton);
+    VERIFY_STATE({.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+    QTest::mouseClick(f->balls, Qt::LeftButton);
+    QCOMPARE(f->mark->text(), QStringLiteral(" 1"));
+    QCOMPARE(f->results(), QByteArray("Ann\r\n 1\r\n"));
 }
 
 void TestTaskFlow::enterOnAFocusedButtonClicksIt_data()
@@ -241,201 +247,213 @@ void TestTaskFlow::enterOnAFocusedButtonClicksIt_data()
 void TestTaskFlow::enterOnAFocusedButtonClicksIt()
 {
     QFETCH(Qt::Key, key);
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.giveName(QStringLiteral("Ann"));
+    f->giveName(QStringLiteral("Ann"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.news);
-    QTest::keyClick(w.news, key);
-    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
+    QCOMPARE(QApplication::focusWidget(), f->news);
+    QTest::keyClick(f->news, key);
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
 
     // Held down, the key clicks once: a second mark line only for a second press.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.balls);
-    QTest::sendKeyEvent(QTest::Press, w.balls, key, QString(), Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), f->balls);
+    QTest::sendKeyEvent(QTest::Press, f->balls, key, QString(), Qt::NoModifier);
     QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(w.balls, &repeated);
-    QTest::sendKeyEvent(QTest::Release, w.balls, key, QString(), Qt::NoModifier);
-    QCOMPARE(f.results(), QByteArray("Ann\r\n 1\r\n"));
+    QApplication::sendEvent(f->balls, &repeated);
+    QTest::sendKeyEvent(QTest::Release, f->balls, key, QString(), Qt::NoModifier);
+    QCOMPARE(f->results(), QByteArray("Ann\r\n 1\r\n"));
 }
 
 void TestTaskFlow::endOfTheTasksSurvivesTheName()
 {
     // Through to the end without a name; a name given then sets `task` to 0
     // and enables `news`, but F3 still checks nothing until a task opens.
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
     for (int t = 1; t <= 36; ++t) {
-        f.key(Qt::Key_F2);
-        f.answerWith(w.answers[t][1]);
-        f.key(Qt::Key_F3);
+        f->key(Qt::Key_F2);
+        f->answerWith(f->work().Answers()[t][1]);
+        f->key(Qt::Key_F3);
     }
-    f.key(Qt::Key_F2);
-    VERIFY_STATE(f, {false, false, false, false, true, false, 0, Caption(36), Anywhere});
+    f->key(Qt::Key_F2);
+    VERIFY_STATE({.done = false, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = Caption(36), .focus = Anywhere});
 
-    f.giveName(QStringLiteral("Ann"));
-    VERIFY_STATE(f, {false, false, true, true, false, true, 0, Caption(36), InAnswer});
-    QCOMPARE(w.task, qint16(0));
-    f.answerWith(QStringLiteral("x<=0"));
-    f.key(Qt::Key_F3);
-    QCOMPARE(f.comments(), QStringList{});
-    QCOMPARE(w.failedChecks, qint16(0));
-    QCOMPARE(w.curAnswer, QString());
+    f->giveName(QStringLiteral("Ann"));
+    VERIFY_STATE({.done = false, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(36), .focus = InAnswer});
+    QCOMPARE(f->work().Task(), qint16(0));
+    f->answerWith(QStringLiteral("x<=0"));
+    f->key(Qt::Key_F3);
+    QCOMPARE(f->comments(), QStringList{});
+    QCOMPARE(f->work().FailedChecks(), qint16(0));
+    QCOMPARE(f->work().CurAnswer(), QString());
 
-    QTest::mouseClick(w.news, Qt::LeftButton);
-    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
-    f.answerWith(QStringLiteral("x<=0"));
-    f.key(Qt::Key_F3);
-    QCOMPARE(f.comments(), QStringList{checktexts::solved});
-    QCOMPARE(f.results(), QByteArray("Ann\r\n"));
+    QTest::mouseClick(f->news, Qt::LeftButton);
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+    f->answerWith(QStringLiteral("x<=0"));
+    f->key(Qt::Key_F3);
+    QCOMPARE(f->comments(), QStringList{checktexts::solved});
+    QCOMPARE(f->results(), QByteArray("Ann\r\n"));
 }
 
 void TestTaskFlow::workWithoutAName()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
     // The answer box takes the focus by a click before any name is given.
-    QTest::mouseClick(w.answer, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), w.answer);
-    f.key(Qt::Key_F4);
-    QCOMPARE(w.mark->text(), QStringLiteral(" 1"));
-    f.key(Qt::Key_F2);
-    VERIFY_STATE(f, {false, true, false, false, true, false, 1, Caption(1), InAnswer});
-    f.answerWith(QStringLiteral("x<=0"));
-    f.key(Qt::Key_F3);
-    VERIFY_STATE(f, {true, false, true, false, true, false, 1, Caption(1), InAnswer});
-    QCOMPARE(w.score, 1.0f);
-    QCOMPARE(f.results(), QByteArray(" 1\r\n"));
+    QTest::mouseClick(f->answer, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f->answer);
+    f->key(Qt::Key_F4);
+    QCOMPARE(f->mark->text(), QStringLiteral(" 1"));
+    f->key(Qt::Key_F2);
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+    f->answerWith(QStringLiteral("x<=0"));
+    f->key(Qt::Key_F3);
+    VERIFY_STATE({.done = true, .check = false, .news = true, .balls = false, .nameEntry = true, .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+    QCOMPARE(f->work().Score(), 1.0f);
+    QCOMPARE(f->results(), QByteArray(" 1\r\n"));
 }
 
 void TestTaskFlow::emptyName()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    WindowFixture::type(w.Txt_Name, QStringLiteral("a"));
-    QTest::keyClick(w.Txt_Name, Qt::Key_Backspace);
-    QVERIFY(w.nameTyped);
-    w.score = 3; // as if tasks were solved before: an empty name keeps it
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
-    VERIFY_STATE(f, {true, false, false, false, false, true, 0, QString(), Anywhere});
-    QCOMPARE(w.score, 3.0f);
-    QVERIFY(!QFile::exists(f.resultsPath()));
+    WindowFixture::type(f->Txt_Name, QStringLiteral("a"));
+    QTest::keyClick(f->Txt_Name, Qt::Key_Backspace);
+    QVERIFY(f->window->NameTyped());
+    QTest::keyClick(f->Txt_Name, Qt::Key_Return);
+    VERIFY_STATE({.done = true, .check = false, .news = false, .balls = false, .nameEntry = false, .picture = true, .page = 0, .label1 = QString(), .focus = Anywhere});
+    QCOMPARE(f->work().Score(), 0.0f);
+    QVERIFY(!QFile::exists(f->resultsPath()));
     // F2 still opens task 1; `balls` stays off for good.
-    f.key(Qt::Key_F2);
-    VERIFY_STATE(f, {false, true, false, false, false, true, 1, Caption(1), InAnswer});
+    f->key(Qt::Key_F2);
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = false, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+}
+
+void TestTaskFlow::emptyNameKeepsTheScore()
+{
+    // Three tasks solved before the name box is touched; an empty name then
+    // keeps the score and the buttons as they are.
+    for (int t = 1; t <= 3; ++t)
+        f->solveNextTask();
+    QCOMPARE(f->work().Score(), 3.0f);
+    WindowFixture::type(f->Txt_Name, QStringLiteral("a"));
+    QTest::keyClick(f->Txt_Name, Qt::Key_Backspace);
+    QTest::keyClick(f->Txt_Name, Qt::Key_Return);
+    VERIFY_STATE({.done = true, .check = false, .news = true, .balls = false, .nameEntry = false,
+                  .picture = true, .page = 0, .label1 = Caption(3)});
+    QCOMPARE(f->work().Score(), 3.0f);
+    QCOMPARE(f->work().Task(), qint16(0));
+    QVERIFY(!QFile::exists(f->resultsPath()));
+    f->key(Qt::Key_F2);
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = false, .nameEntry = false,
+                  .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
 }
 
 void TestTaskFlow::nameGivenWhileATaskIsOpen()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.key(Qt::Key_F2);
-    f.answerWith(QStringLiteral("x"));
-    f.key(Qt::Key_F3);
-    QCOMPARE(w.failedChecks, qint16(1));
+    f->key(Qt::Key_F2);
+    f->answerWith(QStringLiteral("x"));
+    f->key(Qt::Key_F3);
+    QCOMPARE(f->work().FailedChecks(), qint16(1));
 
-    f.giveName(QStringLiteral("Ann"));
+    f->giveName(QStringLiteral("Ann"));
     // Title page and task 0, but `done` stays clear and Label1 keeps task 1.
-    VERIFY_STATE(f, {false, false, true, true, false, true, 0, Caption(1), InAnswer});
-    QCOMPARE(w.task, qint16(0));
-    QCOMPARE(w.failedChecks, qint16(0));
-    QCOMPARE(w.answer->text(), QString());
-    f.key(Qt::Key_F2);
-    QCOMPARE(w.task, qint16(0));
+    VERIFY_STATE({.done = false, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(1), .focus = InAnswer});
+    QCOMPARE(f->work().Task(), qint16(0));
+    QCOMPARE(f->work().FailedChecks(), qint16(0));
+    QCOMPARE(f->answer->text(), QString());
+    f->key(Qt::Key_F2);
+    QCOMPARE(f->work().Task(), qint16(0));
 
     // Checks on task 0 never match; the fifth empties the box and closes it.
     for (int attempt = 1; attempt <= 4; ++attempt) {
-        f.answerWith(QStringLiteral("y").repeated(attempt)); // "x" was the last answer
-        f.key(Qt::Key_F3);
-        QCOMPARE(w.failedChecks, qint16(attempt));
+        f->answerWith(QStringLiteral("y").repeated(attempt)); // "x" was the last answer
+        f->key(Qt::Key_F3);
+        QCOMPARE(f->work().FailedChecks(), qint16(attempt));
     }
-    f.answerWith(QStringLiteral("x<=0"));
-    f.key(Qt::Key_F3);
-    QCOMPARE(f.comments(), (QStringList{checktexts::showAnswer, checktexts::markUnchanged}));
-    QCOMPARE(w.answer->text(), QString());
-    VERIFY_STATE(f, {true, false, true, true, false, true, 0, Caption(1), InAnswer});
+    f->answerWith(QStringLiteral("x<=0"));
+    f->key(Qt::Key_F3);
+    QCOMPARE(f->comments(), (QStringList{checktexts::showAnswer, checktexts::markUnchanged}));
+    QCOMPARE(f->answer->text(), QString());
+    VERIFY_STATE({.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(1), .focus = InAnswer});
 
-    QTest::mouseClick(w.news, Qt::LeftButton);
-    VERIFY_STATE(f, {false, true, false, true, false, true, 1, Caption(1), InAnswer});
-    QCOMPARE(f.results(), QByteArray("Ann\r\n"));
+    QTest::mouseClick(f->news, Qt::LeftButton);
+    VERIFY_STATE({.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+    QCOMPARE(f->results(), QByteArray("Ann\r\n"));
 }
 
 void TestTaskFlow::modifiersAreIgnored()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
     // The box ignores function keys, so a key that is not consumed travels
     // on to the box's parent.
     KeySpy spy;
-    w.centralWidget()->installEventFilter(&spy);
-    f.key(Qt::Key_F2, Qt::ShiftModifier);
-    QCOMPARE(w.task, qint16(1));
-    f.answerWith(QStringLiteral("x<=0"));
-    f.key(Qt::Key_F3, Qt::ControlModifier);
-    QVERIFY(w.done);
-    f.key(Qt::Key_F4, Qt::AltModifier);
-    QCOMPARE(w.mark->text(), QStringLiteral(" 1"));
+    f->window->centralWidget()->installEventFilter(&spy);
+    f->key(Qt::Key_F2, Qt::ShiftModifier);
+    QCOMPARE(f->work().Task(), qint16(1));
+    f->answerWith(QStringLiteral("x<=0"));
+    f->key(Qt::Key_F3, Qt::ControlModifier);
+    QVERIFY(f->work().Done());
+    f->key(Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(f->mark->text(), QStringLiteral(" 1"));
     QCOMPARE(spy.keys, (QList<int>{Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}));
 }
 
 void TestTaskFlow::checkKeyNeedsText()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.key(Qt::Key_F3); // `done` is set before the first task
-    QCOMPARE(w.failedChecks, qint16(0));
-    f.key(Qt::Key_F2);
-    f.key(Qt::Key_F3); // empty box: nothing
-    QCOMPARE(w.failedChecks, qint16(0));
-    f.answerWith(QStringLiteral("   "));
-    f.key(Qt::Key_F3); // blanks count: an empty answer, counted
-    QCOMPARE(w.failedChecks, qint16(1));
-    QCOMPARE(f.comments(), QStringList{checktexts::failed});
-    f.answerWith(QStringLiteral("x<=0"));
-    f.key(Qt::Key_F3);
-    QVERIFY(w.done);
-    f.key(Qt::Key_F3); // a closed task is not checked again
-    QCOMPARE(f.comments(), QStringList{checktexts::solved});
-    QCOMPARE(w.score, 14.0f / 15);
+    f->key(Qt::Key_F3); // `done` is set before the first task
+    QCOMPARE(f->work().FailedChecks(), qint16(0));
+    f->key(Qt::Key_F2);
+    f->key(Qt::Key_F3); // empty box: nothing
+    QCOMPARE(f->work().FailedChecks(), qint16(0));
+    f->answerWith(QStringLiteral("   "));
+    f->key(Qt::Key_F3); // blanks count: an empty answer, counted
+    QCOMPARE(f->work().FailedChecks(), qint16(1));
+    QCOMPARE(f->comments(), QStringList{checktexts::failed});
+    f->answerWith(QStringLiteral("x<=0"));
+    f->key(Qt::Key_F3);
+    QVERIFY(f->work().Done());
+    f->key(Qt::Key_F3); // a closed task is not checked again
+    QCOMPARE(f->comments(), QStringList{checktexts::solved});
+    QCOMPARE(f->work().Score(), 14.0f / 15);
 }
 
 void TestTaskFlow::checkButtonRunsOnAnEmptyBox()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.key(Qt::Key_F2);
-    QTest::mouseClick(w.Check, Qt::LeftButton); // first check, empty: skipped
-    QCOMPARE(w.failedChecks, qint16(0));
-    QCOMPARE(QApplication::focusWidget(), w.answer);
-    f.answerWith(QStringLiteral("x<0"));
-    QTest::mouseClick(w.Check, Qt::LeftButton);
-    f.answerWith(QString());
-    QTest::mouseClick(w.Check, Qt::LeftButton); // empty after "x<0": counted
-    QCOMPARE(w.failedChecks, qint16(2));
+    f->key(Qt::Key_F2);
+    QTest::mouseClick(f->Check, Qt::LeftButton); // first check, empty: skipped
+    QCOMPARE(f->work().FailedChecks(), qint16(0));
+    QCOMPARE(QApplication::focusWidget(), f->answer);
+    f->answerWith(QStringLiteral("x<0"));
+    QTest::mouseClick(f->Check, Qt::LeftButton);
+    f->answerWith(QString());
+    QTest::mouseClick(f->Check, Qt::LeftButton); // empty after "x<0": counted
+    QCOMPARE(f->work().FailedChecks(), qint16(2));
+}
+
+void TestTaskFlow::fifthFailureShowsTheModelInTheBox()
+{
+    f->key(Qt::Key_F2);
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        f->answerWith(QStringLiteral("x>0") + QString(attempt, u' '));
+        f->key(Qt::Key_F3);
+    }
+    QCOMPARE(f->comments(), (QStringList{checktexts::showAnswer, checktexts::markUnchanged}));
+    QCOMPARE(f->answer->text(), QStringLiteral("x<=0"));
+    VERIFY_STATE({.done = true, .check = false, .news = true, .balls = false, .nameEntry = true,
+                  .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer});
+
+    // A solve leaves the typed text in the box, blanks and all.
+    f->key(Qt::Key_F2);
+    f->answerWith(QStringLiteral("x mod 5 = 0"));
+    f->key(Qt::Key_F3);
+    QCOMPARE(f->comments(), QStringList{checktexts::solved});
+    QCOMPARE(f->answer->text(), QStringLiteral("x mod 5 = 0"));
 }
 
 void TestTaskFlow::nameBoxStartsOnlyOnceTyped()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    QTest::mouseClick(w.Txt_Name, Qt::LeftButton);
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
-    QTest::keyClick(w.Txt_Name, Qt::Key_Enter);
-    VERIFY_STATE(f, {true, false, false, false, true, false, 0, QString(), InName});
+    QTest::mouseClick(f->Txt_Name, Qt::LeftButton);
+    QTest::keyClick(f->Txt_Name, Qt::Key_Return);
+    QTest::keyClick(f->Txt_Name, Qt::Key_Enter);
+    VERIFY_STATE({.done = true, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = QString(), .focus = InName});
 
-    WindowFixture::type(w.Txt_Name, QStringLiteral("  Ann Lee "));
-    QTest::mouseClick(w.Txt_Name, Qt::LeftButton); // starts at once
-    VERIFY_STATE(f, {true, false, true, true, false, true, 0, QString(), InAnswer});
-    QCOMPARE(f.results(), QByteArray("  Ann Lee \r\n"));
+    WindowFixture::type(f->Txt_Name, QStringLiteral("  Ann Lee "));
+    QTest::mouseClick(f->Txt_Name, Qt::LeftButton); // starts at once
+    VERIFY_STATE({.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = QString(), .focus = InAnswer});
+    QCOMPARE(f->results(), QByteArray("  Ann Lee \r\n"));
 }
 
 void TestTaskFlow::pastedNameWritesOneLine_data()
@@ -465,27 +483,21 @@ void TestTaskFlow::pastedNameWritesOneLine()
     QFETCH(QString, pasted);
     QFETCH(QString, name);
     QFETCH(QByteArray, line);
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
     QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(w.Txt_Name, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Txt_Name->text(), name);
-    QTest::keyClick(w.Txt_Name, Qt::Key_Return);
-    QCOMPARE(f.results(), line);
+    QTest::keyClick(f->Txt_Name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->Txt_Name->text(), name);
+    QTest::keyClick(f->Txt_Name, Qt::Key_Return);
+    QCOMPARE(f->results(), line);
 }
 
 void TestTaskFlow::answerBoxHoldsTheCheckableLength()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.key(Qt::Key_F2);
+    f->key(Qt::Key_F2);
     QGuiApplication::clipboard()->setText(QString(300, u'('));
-    QTest::keyClick(w.answer, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.answer->text().size(), 254);
-    f.key(Qt::Key_F3);
-    QCOMPARE(w.failedChecks, qint16(1));
+    QTest::keyClick(f->answer, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->answer->text().size(), 254);
+    f->key(Qt::Key_F3);
+    QCOMPARE(f->work().FailedChecks(), qint16(1));
 }
 
 QTEST_MAIN(TestTaskFlow)

@@ -19,23 +19,35 @@
 
 namespace {
 
-struct Snapshot
+// What a menu box must leave alone, field by field.
+QMap<QString, QString> Snapshot(const WindowFixture &f)
 {
-    qint16 task, failedChecks;
-    float score;
-    bool done, nameTyped;
-    QString answer, name, mark, label1;
-    QStringList comments;
-    QByteArray results;
-    bool operator==(const Snapshot &) const = default;
-};
+    const Work &work = f.work();
+    return {
+        {QStringLiteral("task"), QString::number(work.Task())},
+        {QStringLiteral("failedChecks"), QString::number(work.FailedChecks())},
+        {QStringLiteral("score"), QString::number(work.Score(), 'g', 9)},
+        {QStringLiteral("done"), QString::number(work.Done())},
+        {QStringLiteral("nameTyped"), QString::number(f.window->NameTyped())},
+        {QStringLiteral("answer"), f.answer->text()},
+        {QStringLiteral("Txt_Name"), f.Txt_Name->text()},
+        {QStringLiteral("mark"), f.mark->text()},
+        {QStringLiteral("Label1"), f.Label1->text()},
+        {QStringLiteral("comment"), f.comments().join(u'|')},
+        {QStringLiteral("results file"), QString::fromLatin1(f.results().toHex(' '))},
+    };
+}
 
-Snapshot Take(const WindowFixture &f)
+// Every field that differs between two snapshots, with both values.
+QString Changes(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
 {
-    const frmexpr &w = *f.window;
-    return {w.task,          w.failedChecks,     w.score,       w.done,
-            w.nameTyped,     w.answer->text(),   w.Txt_Name->text(), w.mark->text(),
-            w.Label1->text(), f.comments(),      f.results()};
+    QStringList changes;
+    for (auto field = before.cbegin(); field != before.cend(); ++field) {
+        if (after.value(field.key()) != field.value())
+            changes << QStringLiteral("%1: \"%2\" became \"%3\"")
+                           .arg(field.key(), field.value(), after.value(field.key()));
+    }
+    return changes.join(QStringLiteral("; "));
 }
 
 // The application's style, but with the icons on dialog buttons that some
@@ -58,8 +70,10 @@ class TestWindow : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
+    void init();
+    void cleanup();
     void controls_data();
     void controls();
     void frameAndColours();
@@ -74,11 +88,25 @@ private slots:
     void menuItemsInOrder();
     void menuBoxes_data();
     void menuBoxes();
+
+private:
+    std::unique_ptr<WindowFixture> f;
 };
 
 void TestWindow::initTestCase()
 {
     QApplication::setStyle(new ButtonIconsStyle);
+}
+
+void TestWindow::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->start());
+}
+
+void TestWindow::cleanup()
+{
+    f.reset();
 }
 
 void TestWindow::controls_data()
@@ -139,9 +167,7 @@ void TestWindow::controls()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    WindowFixture f;
-    QVERIFY(f.start());
-    auto *control = f.window->centralWidget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    auto *control = f->window->centralWidget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->metaObject()->className(), kind.toLatin1());
     const QRect place(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15);
@@ -166,9 +192,7 @@ void TestWindow::controls()
 
 void TestWindow::frameAndColours()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
+    frmexpr &w = *f->window;
     QCOMPARE(w.windowTitle(), QStringLiteral("expr"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -177,30 +201,30 @@ void TestWindow::frameAndColours()
     QCOMPARE(InstalledFamily(QStringLiteral("Liberation Sans")), QStringLiteral("Liberation Sans"));
     QCOMPARE(InstalledFamily(QStringLiteral("No Such Family")), QStringLiteral("No Such Family"));
     QCOMPARE(w.font().pointSizeF(), 12.0);
-    QVERIFY(!w.mark->isEnabled());
-    QVERIFY(!w.comment->isSortingEnabled());
+    QVERIFY(!f->mark->isEnabled());
+    QVERIFY(!f->comment->isSortingEnabled());
 
     const QImage shot = w.centralWidget()->grab().toImage();
     const QColor window(235, 204, 148), box(254, 255, 227);
     QCOMPARE(shot.pixelColor(700, 370), window);
     // Labels are transparent: the window's colour shows beside their text.
-    QCOMPARE(shot.pixelColor(w.Label1->geometry().topLeft() + QPoint(2, 2)), window);
-    QCOMPARE(shot.pixelColor(w.Lbl_Name->geometry().bottomRight() - QPoint(1, 1)), window);
+    QCOMPARE(shot.pixelColor(f->Label1->geometry().topLeft() + QPoint(2, 2)), window);
+    QCOMPARE(shot.pixelColor(f->Lbl_Name->geometry().bottomRight() - QPoint(1, 1)), window);
     // Boxes and the title page in their pale yellow.
-    for (QWidget *control : {static_cast<QWidget *>(w.answer), static_cast<QWidget *>(w.Txt_Name),
-                             static_cast<QWidget *>(w.mark), static_cast<QWidget *>(w.OLE1[0])})
+    for (QWidget *control : {static_cast<QWidget *>(f->answer), static_cast<QWidget *>(f->Txt_Name),
+                             static_cast<QWidget *>(f->mark), static_cast<QWidget *>(f->OLE1[0])})
         QCOMPARE(shot.pixelColor(control->geometry().center()), box);
-    QCOMPARE(shot.pixelColor(w.comment->geometry().center()), box);
+    QCOMPARE(shot.pixelColor(f->comment->geometry().center()), box);
     // The command buttons' face in their colour, enabled or not.
-    QCOMPARE(shot.pixelColor(w.news->geometry().center() + QPoint(0, 12)), QColor(242, 225, 155));
-    w.news->setEnabled(true);
-    QCOMPARE(w.news->grab().toImage().pixelColor(w.news->width() / 2, w.news->height() - 8),
+    QCOMPARE(shot.pixelColor(f->news->geometry().center() + QPoint(0, 12)), QColor(242, 225, 155));
+    f->news->setEnabled(true);
+    QCOMPARE(f->news->grab().toImage().pixelColor(f->news->width() / 2, f->news->height() - 8),
              QColor(242, 225, 155));
 
-    for (QLabel *label : {w.Label1, w.Label2, w.Lbl_Name})
+    for (QLabel *label : {f->Label1, f->Label2, f->Lbl_Name})
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(116, 66, 16));
-    QCOMPARE(w.а->palette().color(QPalette::WindowText), QColor(89, 47, 15));
-    QCOMPARE(w.Label3->palette().color(QPalette::WindowText), QColor(128, 64, 0));
+    QCOMPARE(f->title->palette().color(QPalette::WindowText), QColor(89, 47, 15));
+    QCOMPARE(f->Label3->palette().color(QPalette::WindowText), QColor(128, 64, 0));
 }
 
 void TestWindow::resizedWindowStaysOnePiece()
@@ -208,14 +232,12 @@ void TestWindow::resizedWindowStaysOnePiece()
     // A window manager may let the pupil maximise or drag the frame all the
     // same: the new area is the form's colour, the controls stay put, and
     // the menu bar keeps the system's look.
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    const QRect answerPlace = w.answer->geometry();
+    frmexpr &w = *f->window;
+    const QRect answerPlace = f->answer->geometry();
     const QPoint clientPlace = w.centralWidget()->pos();
     w.resize(w.width() + 300, w.height() + 200);
     QTRY_COMPARE(w.size(), QSize(706 + 300, w.menuBar()->height() + 378 + 200));
-    QCOMPARE(w.answer->geometry(), answerPlace);
+    QCOMPARE(f->answer->geometry(), answerPlace);
     QCOMPARE(w.centralWidget()->pos(), clientPlace);
 
     const QImage shot = w.grab().toImage();
@@ -238,9 +260,7 @@ void TestWindow::labelsDrawFromTheirCorner()
     // The ink of each label lies where the text drawn from the label's
     // top-left corner puts it, not centred in the label's height.
     QFETCH(QString, name);
-    WindowFixture f;
-    QVERIFY(f.start());
-    auto *label = f.window->findChild<QLabel *>(name);
+    auto *label = f->window->findChild<QLabel *>(name);
     QVERIFY(label);
     if (label->text().isEmpty())
         label->setText(QStringLiteral("Задание № 36"));
@@ -270,9 +290,7 @@ void TestWindow::labelsDrawFromTheirCorner()
 void TestWindow::markDrawsDigits()
 {
     // Where "Impact" is missing the box must not fall back to a symbol font.
-    WindowFixture f;
-    QVERIFY(f.start());
-    const QRawFont drawn = QRawFont::fromFont(f.window->mark->font());
+    const QRawFont drawn = QRawFont::fromFont(f->mark->font());
     QVERIFY(drawn.isValid());
     for (QChar digit : QStringLiteral("0123456789"))
         QVERIFY2(drawn.supportsCharacter(digit), qPrintable(drawn.familyName()));
@@ -281,8 +299,8 @@ void TestWindow::markDrawsDigits()
     // And the digits really reach the screen, in the grey-text colour of a
     // disabled box, which is readable on the pale yellow (contrast 4.5 : 1
     // at least); Qt's own disabled grey is not.
-    f.key(Qt::Key_F4);
-    const QImage shot = f.window->mark->grab().toImage();
+    f->key(Qt::Key_F4);
+    const QImage shot = f->mark->grab().toImage();
     const QColor grey(109, 109, 109);
     int ink = 0;
     int darker = 0;
@@ -334,43 +352,35 @@ void TestWindow::centring()
 
 void TestWindow::tabOrder()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.giveName(QStringLiteral("Ann"));
+    f->giveName(QStringLiteral("Ann"));
     // news and balls on, Check off, the name entry hidden.
-    QCOMPARE(QApplication::focusWidget(), w.answer);
+    QCOMPARE(QApplication::focusWidget(), f->answer);
     QList<QWidget *> visited;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    QCOMPARE(visited, (QList<QWidget *>{w.news, w.balls, w.comment, w.answer}));
+    QCOMPARE(visited, (QList<QWidget *>{f->news, f->balls, f->comment, f->answer}));
 }
 
 void TestWindow::tabOrderWithATaskOpen()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
-    f.giveName(QStringLiteral("Ann"));
-    f.key(Qt::Key_F2);
+    f->giveName(QStringLiteral("Ann"));
+    f->key(Qt::Key_F2);
     // Check on, news off, the mark box disabled: Tab passes over them.
-    QCOMPARE(QApplication::focusWidget(), w.answer);
+    QCOMPARE(QApplication::focusWidget(), f->answer);
     QList<QWidget *> visited;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    QCOMPARE(visited, (QList<QWidget *>{w.balls, w.Check, w.comment, w.answer}));
+    QCOMPARE(visited, (QList<QWidget *>{f->balls, f->Check, f->comment, f->answer}));
 }
 
 void TestWindow::menuItemsInOrder()
 {
-    WindowFixture f;
-    QVERIFY(f.start());
     QStringList items;
-    for (const QAction *action : f.window->program->actions()) {
+    for (const QAction *action : f->program->actions()) {
         QVERIFY(action->isEnabled() && action->isVisible() && !action->isSeparator());
         items << action->text();
     }
@@ -383,16 +393,19 @@ void TestWindow::menuBoxes_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("text"); // "<results file>" stands for the file's path
+    QTest::addColumn<int>("windowsLength");
 
-    QTest::newRow("author") << "auther" << "Автор" << "Автор" << "";
-    QTest::newRow("goals") << "cells" << "Цели" << "Цели" << "Приобретение навыков записи логических выражений";
+    QTest::newRow("author") << "auther" << "Автор" << "Автор" << "" << 0;
+    QTest::newRow("goals") << "cells" << "Цели" << "Цели" << "Приобретение навыков записи логических выражений"
+                           << 48;
     QTest::newRow("help") << "instruction" << "Инструкция" << "Справка"
                           << "Программа содержит 36 заданий. Одно задание оценивается в 1/3 балла. "
                              "За каждую допущенную ошибку снимается 1/15 балла. "
                              "На выполнение одного задания предлагается 5 попыток. "
                              "После неудачной 5 попытки, вы можете просмотреть вариант правильного "
-                             "решения. Результаты работы сохраняются в файле c:\\expression.txt ";
+                             "решения. Результаты работы сохраняются в файле <results file> "
+                          << 306;
 }
 
 void TestWindow::menuBoxes()
@@ -401,31 +414,33 @@ void TestWindow::menuBoxes()
     QFETCH(QString, caption);
     QFETCH(QString, title);
     QFETCH(QString, text);
+    QFETCH(int, windowsLength);
 
-    WindowFixture f;
-    QVERIFY(f.start());
-    frmexpr &w = *f.window;
+    // On Windows the help names c:\\expression.txt, as it always did; elsewhere
+    // it names the file that is really written.
+    const QString resultsFile = QStringLiteral("<results file>");
+    QCOMPARE(QString(text).replace(resultsFile, QStringLiteral("c:\\expression.txt")).size(), windowsLength);
+#ifdef Q_OS_WIN
+    text.replace(resultsFile, QStringLiteral("c:\\expression.txt"));
+#else
+    text.replace(resultsFile, QDir::toNativeSeparators(f->resultsPath()));
+#endif
+
+    frmexpr &w = *f->window;
     QCOMPARE(w.menuBar()->actions().size(), 1);
-    QCOMPARE(w.program->title(), QStringLiteral("О программе"));
-    QCOMPARE(w.program->actions().size(), 3);
+    QCOMPARE(f->program->title(), QStringLiteral("О программе"));
+    QCOMPARE(f->program->actions().size(), 3);
     auto *action = w.findChild<QAction *>(item);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QVERIFY(action->shortcut().isEmpty());
-    if (item == QLatin1String("instruction")) {
-        QCOMPARE(text.size(), 306);
-#ifndef Q_OS_WIN
-        // Off Windows the sentence names the file that is really written.
-        text.replace(QStringLiteral("c:\\expression.txt"), QDir::toNativeSeparators(f.resultsPath()));
-#endif
-    }
 
     // Some work in progress, which the box must leave alone.
-    f.giveName(QStringLiteral("Ann"));
-    f.key(Qt::Key_F2);
-    f.answerWith(QStringLiteral("x<0"));
-    f.key(Qt::Key_F3);
-    const Snapshot before = Take(f);
+    f->giveName(QStringLiteral("Ann"));
+    f->key(Qt::Key_F2);
+    f->answerWith(QStringLiteral("x<0"));
+    f->key(Qt::Key_F3);
+    const QMap<QString, QString> before = Snapshot(*f);
 
     QString shownTitle, shownText;
     QMessageBox::Icon icon = QMessageBox::Warning;
@@ -448,9 +463,9 @@ void TestWindow::menuBoxes()
     });
     // Open the menu and choose the item, as the pupil does.
     QTest::mouseClick(w.menuBar(), Qt::LeftButton, {},
-                      w.menuBar()->actionGeometry(w.program->menuAction()).center());
-    QTRY_VERIFY(w.program->isVisible());
-    QTest::mouseClick(w.program, Qt::LeftButton, {}, w.program->actionGeometry(action).center());
+                      w.menuBar()->actionGeometry(f->program->menuAction()).center());
+    QTRY_VERIFY(f->program->isVisible());
+    QTest::mouseClick(f->program, Qt::LeftButton, {}, f->program->actionGeometry(action).center());
 
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownText, text);
@@ -463,7 +478,8 @@ void TestWindow::menuBoxes()
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(), qPrintable(QString::number(width)));
-    QVERIFY(Take(f) == before);
+    const QString changes = Changes(before, Snapshot(*f));
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,8 +1,9 @@
 // The real window, shown on the offscreen platform and activated, with its
-// results file in a temporary directory; and what the pupil does to it.
+// results file in a temporary directory; its controls, found by their names;
+// and what the pupil does to it.
 #pragma once
 
-#include "checkfixture.h"
+#include "frmexpr.h"
 #include "pages/taskpage.h"
 
 #include <QApplication>
@@ -10,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 struct WindowFixture
@@ -21,15 +24,40 @@ struct WindowFixture
     QTemporaryDir dir;
     std::unique_ptr<frmexpr> window;
 
-    // Shows the window and waits for its first activation.
-    bool start()
+    QLabel *title = nullptr; // `а`
+    std::array<TaskPage *, taskCount + 1> OLE1{};
+    QLineEdit *mark = nullptr;
+    QLabel *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *news = nullptr;
+    QLineEdit *answer = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *Check = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Lbl_Name = nullptr;
+    QPushButton *balls = nullptr;
+    QListWidget *comment = nullptr;
+    QLineEdit *Txt_Name = nullptr;
+    QMenu *program = nullptr;
+
+    // Shows the window and waits for its first activation. The results go to
+    // a file in the temporary directory unless another path is given.
+    bool start(const QString &resultsFile = QString())
     {
+        if (!resultsFile.isEmpty())
+            otherResults = resultsFile;
         window = std::make_unique<frmexpr>(resultsPath());
+        findControls();
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
 
-    QString resultsPath() const { return dir.filePath(QStringLiteral("expression.txt")); }
+    const Work &work() const { return window->State(); }
+
+    QString resultsPath() const
+    {
+        return otherResults.isEmpty() ? dir.filePath(QStringLiteral("expression.txt")) : otherResults;
+    }
 
     QByteArray results() const
     {
@@ -48,31 +76,77 @@ struct WindowFixture
     // Types the pupil's name and presses Enter, which starts the work.
     void giveName(const QString &name)
     {
-        type(window->Txt_Name, name);
-        QTest::keyClick(window->Txt_Name, Qt::Key_Return);
+        type(Txt_Name, name);
+        QTest::keyClick(Txt_Name, Qt::Key_Return);
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(window->answer, key, modifiers);
+        QTest::keyClick(answer, key, modifiers);
     }
 
     // Replaces the answer box's text as the pupil would: select all, type.
     void answerWith(const QString &text)
     {
-        window->answer->selectAll();
-        QTest::keyClick(window->answer, Qt::Key_Delete);
-        type(window->answer, text);
+        answer->selectAll();
+        QTest::keyClick(answer, Qt::Key_Delete);
+        type(answer, text);
+    }
+
+    // Opens the next task with F2 and solves it with its model answer.
+    void solveNextTask()
+    {
+        key(Qt::Key_F2);
+        answerWith(work().Answers()[work().Task()][1]);
+        key(Qt::Key_F3);
     }
 
     QList<int> visiblePages() const
     {
         QList<int> shown;
-        for (TaskPage *page : window->OLE1)
+        for (TaskPage *page : OLE1)
             if (!page->isHidden())
                 shown << page->index();
         return shown;
     }
 
-    QStringList comments() const { return CommentLines(*window); }
+    QStringList comments() const
+    {
+        QStringList lines;
+        for (int i = 0; i < comment->count(); ++i)
+            lines << comment->item(i)->text();
+        return lines;
+    }
+
+private:
+    QString otherResults;
+
+    template<typename T>
+    T *find(const QString &name) const
+    {
+        auto *control = window->findChild<T *>(name);
+        if (!control)
+            qFatal("no control named %s", qPrintable(name));
+        return control;
+    }
+
+    void findControls()
+    {
+        title = find<QLabel>(QStringLiteral("а"));
+        for (int n = 0; n <= taskCount; ++n)
+            OLE1[n] = find<TaskPage>(QStringLiteral("OLE1_%1").arg(n));
+        mark = find<QLineEdit>(QStringLiteral("mark"));
+        Picture1 = find<QLabel>(QStringLiteral("Picture1"));
+        Label1 = find<QLabel>(QStringLiteral("Label1"));
+        news = find<QPushButton>(QStringLiteral("news"));
+        answer = find<QLineEdit>(QStringLiteral("answer"));
+        Label3 = find<QLabel>(QStringLiteral("Label3"));
+        Check = find<QPushButton>(QStringLiteral("Check"));
+        Label2 = find<QLabel>(QStringLiteral("Label2"));
+        Lbl_Name = find<QLabel>(QStringLiteral("Lbl_Name"));
+        balls = find<QPushButton>(QStringLiteral("balls"));
+        comment = find<QListWidget>(QStringLiteral("comment"));
+        Txt_Name = find<QLineEdit>(QStringLiteral("Txt_Name"));
+        program = find<QMenu>(QStringLiteral("program"));
+    }
 };

@@ -1,7 +1,5 @@
 #include "frmexpr.h"
 
-#include "answercheck.h"
-#include "diagnoses.h"
 #include "fonts.h"
 #include "pages/taskpage.h"
 #include "twips.h"
@@ -41,22 +39,11 @@ const QColor titleText(89, 47, 15);
 const QColor hintText(128, 64, 0);
 const QColor disabledText(109, 109, 109);
 
-// Key codes as the handlers know them.
-constexpr int keyEnter = 13;
-constexpr int keyF2 = 113;
-constexpr int keyF3 = 114;
-constexpr int keyF4 = 115;
-
-int KeyCode(const QKeyEvent *event)
+// The keys the handlers look at: Enter (key code 13) is Return or the
+// keypad's Enter; F2, F3 and F4 (key codes 113 to 115) are Qt's own keys.
+bool IsEnter(int key)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return keyEnter;
-    case Qt::Key_F2: return keyF2;
-    case Qt::Key_F3: return keyF3;
-    case Qt::Key_F4: return keyF4;
-    default: return 0;
-    }
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 // The answer check is defined for answers of at most 254 characters.
@@ -197,7 +184,7 @@ void frmexpr::BuildControls()
 
     // One page at a time is visible, the title page first, even before the
     // first activation: the window may be painted before it becomes active.
-    for (int n = 0; n < int(OLE1.size()); ++n) {
+    for (int n = 0; n <= taskCount; ++n) {
         auto *page = new TaskPage(n, client);
         page->setObjectName(QStringLiteral("OLE1_%1").arg(n));
         page->move(Twips(120, 600, 0, 0).topLeft()); // the page knows its own size
@@ -303,21 +290,20 @@ bool frmexpr::eventFilter(QObject *watched, QEvent *e)
 {
     // The handlers only observe: every key and click goes on to the box.
     if (e->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(e);
-        const int keyCode = KeyCode(key);
+        const auto *press = static_cast<QKeyEvent *>(e);
         // Enter on a focused command button clicks it, as Space does; a key
         // held down clicks once, again as Space does.
         if (auto *button = qobject_cast<QPushButton *>(watched)) {
-            if (keyCode != keyEnter)
+            if (!IsEnter(press->key()))
                 return false;
-            if (!key->isAutoRepeat())
+            if (!press->isAutoRepeat())
                 button->click();
             return true;
         }
         if (watched == answer)
-            answer_KeyDown(keyCode);
+            answer_KeyDown(press->key());
         else if (watched == Txt_Name)
-            Txt_Name_KeyDown(keyCode);
+            Txt_Name_KeyDown(press->key());
     } else if (e->type() == QEvent::MouseButtonRelease && watched == Txt_Name) {
         const auto *mouse = static_cast<QMouseEvent *>(e);
         if (mouse->button() == Qt::LeftButton && Txt_Name->rect().contains(mouse->position().toPoint()))
@@ -328,16 +314,13 @@ bool frmexpr::eventFilter(QObject *watched, QEvent *e)
 
 void frmexpr::Activate()
 {
-    done = true;
-
+    work.Activate(); // `done` set, the pages counted, the answers filled
     move(CentredTopLeft(screen()->geometry(), frameGeometry().size()));
-
     mark->setText(QString());
     Picture1->setVisible(false);
-    pageCount = 37;
-    for (int n = 1; n <= 36; ++n)
+    for (int n = 1; n <= taskCount; ++n)
         OLE1[n]->setVisible(false);
-    for (int n = 0; n <= pageCount - 1; ++n)
+    for (int n = 0; n <= work.PageCount() - 1; ++n)
         OLE1[n]->setBackColor(boxColor);
     OLE1[0]->setVisible(true);
     if (!activated) {
@@ -347,22 +330,21 @@ void frmexpr::Activate()
         balls->setEnabled(false);
     }
     activated = true;
-    FillAnswers(answers);
 }
 
-void frmexpr::answer_KeyDown(int keyCode)
+void frmexpr::answer_KeyDown(int key)
 {
-    if (done && keyCode == keyF2)
+    if (work.Done() && key == Qt::Key_F2)
         NextTask();
-    if (!answer->text().isEmpty() && !done && !tasksOver && keyCode == keyF3)
+    if (!answer->text().isEmpty() && !work.Done() && !work.TasksOver() && key == Qt::Key_F3)
         CheckAnswer();
-    if (keyCode == keyF4)
+    if (key == Qt::Key_F4)
         ShowMark();
 }
 
-void frmexpr::Txt_Name_KeyDown(int keyCode)
+void frmexpr::Txt_Name_KeyDown(int key)
 {
-    if (keyCode == keyEnter && nameTyped)
+    if (IsEnter(key) && nameTyped)
         StartWork();
 }
 
@@ -380,14 +362,13 @@ void frmexpr::StartWork()
     mark->setText(QString());
     answer->setText(QString());
     comment->clear();
-    failedChecks = 0;
-    for (int n = 1; n <= pageCount - 1; ++n)
+    const bool named = !Txt_Name->text().isEmpty();
+    work.Start(named);
+    for (int n = 1; n <= work.PageCount() - 1; ++n)
         OLE1[n]->setVisible(false);
     OLE1[0]->setVisible(true);
-    task = 0;
-    if (Txt_Name->text().isEmpty())
+    if (!named)
         return;
-    score = 0;
     AppendResultLine(Txt_Name->text());
     answer->setEnabled(true);
     news->setEnabled(true);
@@ -398,29 +379,24 @@ void frmexpr::StartWork()
 
 void frmexpr::NextTask()
 {
-    done = false;
+    const bool opened = work.NextTask();
     comment->clear();
-    curAnswer.clear();
-    prevAnswer.clear();
     news->setEnabled(false);
     Check->setEnabled(true);
-    failedChecks = 0;
     answer->setText(QString());
-    if (task < pageCount - 1) {
-        task = qint16(task + 1);
+    const int task = work.Task();
+    if (opened) {
         Label1->setText(QStringLiteral("Задание № %1").arg(task));
         OLE1[task - 1]->setVisible(false);
         OLE1[task]->setVisible(true);
         answer->setFocus();
-        tasksOver = false;
     } else {
-        if (task == pageCount - 1)
+        if (task == work.PageCount() - 1)
             OLE1[task]->setVisible(false);
-        if (task < pageCount)
+        if (task < work.PageCount())
             OLE1[task - 1]->setVisible(false);
         OLE1[0]->setVisible(true);
         Check->setEnabled(false);
-        tasksOver = true;
     }
 }
 
@@ -428,38 +404,14 @@ void frmexpr::CheckAnswer()
 {
     answer->setFocus();
     comment->clear();
-    done = false;
-    prevAnswer = curAnswer;
-    curAnswer = answer->text();
-
-    if (curAnswer != prevAnswer) {
-        curAnswer = StripBlanks(curAnswer);
-        const AnswerRow &row = answers[task];
-        const QString &model = row[1];
-        if (MatchesAccepted(curAnswer, row)) {
-            comment->addItem(checktexts::solved);
-            score = ScoreAfterSolve(score, failedChecks);
-            failedChecks = 0;
-            done = true;
-        } else if (failedChecks == 4) {
-            answer->setText(model);
-            failedChecks = 0;
-            news->setEnabled(true);
-            Check->setEnabled(false);
-            done = true;
-            comment->addItem(checktexts::showAnswer);
-            comment->addItem(checktexts::markUnchanged);
-        } else {
-            comment->addItem(checktexts::failed);
-            failedChecks = qint16(failedChecks + 1);
-            comment->addItems(DiagnoseBrackets(curAnswer, model));
-            comment->addItems(DiagnoseFunctions(curAnswer));
-            comment->addItems(DiagnoseAdjacentOperators(curAnswer));
-            comment->addItems(DiagnoseOperatorOrder(curAnswer, model));
-        }
+    const CheckResult result = work.CheckAnswer(answer->text());
+    if (result.verdict == CheckResult::Verdict::ModelShown) {
+        answer->setText(result.modelAnswer);
+        news->setEnabled(true);
+        Check->setEnabled(false);
     }
-
-    if (!curAnswer.isEmpty() && done) {
+    comment->addItems(result.lines);
+    if (result.opensNextTask) {
         news->setEnabled(true);
         Check->setEnabled(false);
     }
@@ -467,7 +419,7 @@ void frmexpr::CheckAnswer()
 
 void frmexpr::ShowMark()
 {
-    mark->setText(MarkText(score));
+    mark->setText(MarkText(work.Score()));
     AppendResultLine(mark->text());
 }
 
