@@ -158,7 +158,7 @@ void TestMark::lineBytes_data()
     QTest::newRow("blanks kept") << "  Ann  Lee " << QByteArray("  Ann  Lee \r\n");
     QTest::newRow("no code point in 1251") << "Zoë π" << QByteArray("Zo? ?\r\n");
     QTest::newRow("surrogate pair") << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a?b\r\n");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + "b" << QByteArray("?b\r\n");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + u'b' << QByteArray("?b\r\n");
     QTest::newRow("control SUB itself") << QString(QChar(0x1A)) << QByteArray("\x1a\r\n");
     QTest::newRow("empty") << "" << QByteArray("\r\n");
 }

@@ -204,7 +204,7 @@ void TestWork::outcomesOnTask4_data()
     QTest::newRow("three blanks") << "   " << false << QStringList{failed, missingBrackets};
     QTest::newRow("cyrillic x") << "(х>0)and(y>0)" << false << QStringList{failed};
     QTest::newRow("tab inside") << "(x>0)and\t(y>0)" << false << QStringList{failed};
-    QTest::newRow("no-break space") << QString("(x>0)and") + QChar(0xA0) + "(y>0)" << false
+    QTest::newRow("no-break space") << QStringLiteral("(x>0)and") + QChar(0xA0) + QStringLiteral("(y>0)") << false
                                     << QStringList{failed};
 }
 
