@@ -10,7 +10,6 @@
 
 #ifndef Q_OS_WIN
 #include <cerrno>
-#include <csignal>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,13 +30,14 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 }
 
 #ifndef Q_OS_WIN
-// While it lives, files may grow to `limit` bytes and no further, and going
-// past the limit fails with EFBIG instead of killing the test with SIGXFSZ.
+// While it lives, files may grow to `limit` bytes and no further. Going past the
+// limit fails with EFBIG only because the test, as the program does, calls
+// KeepRunningPastFileSizeLimit first; without that SIGXFSZ kills the test.
 // Nothing may be logged meanwhile: the test's own output counts too.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t limit) : savedHandler(std::signal(SIGXFSZ, SIG_IGN))
+    explicit FileSizeLimit(rlim_t limit)
     {
         if (getrlimit(RLIMIT_FSIZE, &saved) != 0 || saved.rlim_max < limit)
             return;
@@ -49,7 +49,6 @@ public:
     {
         if (applied)
             setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, savedHandler);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
@@ -57,7 +56,6 @@ public:
     bool applied = false;
 
 private:
-    void (*savedHandler)(int);
     rlimit saved{};
 };
 
@@ -237,6 +235,7 @@ void TestMark::lineThatDoesNotFitIsNotWritten_data()
 void TestMark::lineThatDoesNotFitIsNotWritten()
 {
 #ifndef Q_OS_WIN
+    KeepRunningPastFileSizeLimit();
     QFETCH(int, room);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("expression.txt"));

@@ -8,6 +8,7 @@
 
 #ifndef Q_OS_WIN
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -177,5 +178,12 @@ bool AppendLineToFile(const QString &path, const QString &text, QString *reason)
         return false;
     }
     return true;
+#endif
+}
+
+void KeepRunningPastFileSizeLimit()
+{
+#ifndef Q_OS_WIN
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }

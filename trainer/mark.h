@@ -27,3 +27,8 @@ QByteArray EncodeResultLine(const QString &text);
 // the line is in the file whole or not at all. Nothing else is ever truncated.
 // On failure returns false and sets `reason` to the system's explanation.
 bool AppendLineToFile(const QString &path, const QString &text, QString *reason);
+
+// Where files have a size limit (ulimit -f), a write past it would end the
+// program with SIGXFSZ, and the pupil's work with it; ignored, the write fails
+// with EFBIG instead, which AppendLineToFile reports. Called once at start.
+void KeepRunningPastFileSizeLimit();
