@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a menu box must leave alone, field by field.
@@ -122,38 +124,38 @@ void TestWindow::controls_data()
 
     const QString tnr = QStringLiteral("Times New Roman");
     const QString arial = QStringLiteral("Arial");
-    QTest::newRow("title") << "а" << "QLabel" << QRect(2160, 0, 5535, 495) << "Логическое выражение"
+    QTest::newRow("title") << u"а"_s << u"QLabel"_s << QRect(2160, 0, 5535, 495) << u"Логическое выражение"_s
                            << tnr << 20.25 << true << true;
-    QTest::newRow("mark") << "mark" << "QLineEdit" << QRect(6480, 600, 1455, 1320) << ""
-                          << "Impact" << 50.25 << true << true;
-    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(2520, 2040, 4455, 375) << "" << tnr
+    QTest::newRow("mark") << u"mark"_s << u"QLineEdit"_s << QRect(6480, 600, 1455, 1320) << u""_s
+                          << u"Impact"_s << 50.25 << true << true;
+    QTest::newRow("Label1") << u"Label1"_s << u"QLabel"_s << QRect(2520, 2040, 4455, 375) << u""_s << tnr
                             << 15.75 << true << false;
-    QTest::newRow("news") << "news" << "QPushButton" << QRect(8280, 2040, 1935, 615) << "F2-новое задание"
+    QTest::newRow("news") << u"news"_s << u"QPushButton"_s << QRect(8280, 2040, 1935, 615) << u"F2-новое задание"_s
                           << arial << 9.75 << true << false;
-    QTest::newRow("answer") << "answer" << "QLineEdit" << QRect(120, 2400, 7815, 435) << "" << tnr << 14.25
+    QTest::newRow("answer") << u"answer"_s << u"QLineEdit"_s << QRect(120, 2400, 7815, 435) << u""_s << tnr << 14.25
                             << false << false;
-    QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(360, 2880, 7095, 375)
-                            << "Буквы пишите в алфавитном порядке" << tnr << 14.25 << false << false;
-    QTest::newRow("Check") << "Check" << "QPushButton" << QRect(8280, 2880, 1935, 615)
-                           << "F3-проверка         " << arial << 9.75 << true << false;
-    QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(1200, 3360, 2055, 375) << "Комментарии" << tnr
+    QTest::newRow("Label3") << u"Label3"_s << u"QLabel"_s << QRect(360, 2880, 7095, 375)
+                            << u"Буквы пишите в алфавитном порядке"_s << tnr << 14.25 << false << false;
+    QTest::newRow("Check") << u"Check"_s << u"QPushButton"_s << QRect(8280, 2880, 1935, 615)
+                           << u"F3-проверка         "_s << arial << 9.75 << true << false;
+    QTest::newRow("Label2") << u"Label2"_s << u"QLabel"_s << QRect(1200, 3360, 2055, 375) << u"Комментарии"_s << tnr
                             << 15.75 << true << false;
-    QTest::newRow("Lbl_Name") << "Lbl_Name" << "QLabel" << QRect(5160, 3480, 2175, 255)
-                              << "Введи фамилию, имя" << arial << 9.75 << true << false;
-    QTest::newRow("balls") << "balls" << "QPushButton" << QRect(8280, 3720, 1935, 615)
-                           << "F4-отметка            " << arial << 9.75 << true << false;
-    QTest::newRow("comment") << "comment" << "QListWidget" << QRect(120, 3840, 4575, 1260) << "" << arial
+    QTest::newRow("Lbl_Name") << u"Lbl_Name"_s << u"QLabel"_s << QRect(5160, 3480, 2175, 255)
+                              << u"Введи фамилию, имя"_s << arial << 9.75 << true << false;
+    QTest::newRow("balls") << u"balls"_s << u"QPushButton"_s << QRect(8280, 3720, 1935, 615)
+                           << u"F4-отметка            "_s << arial << 9.75 << true << false;
+    QTest::newRow("comment") << u"comment"_s << u"QListWidget"_s << QRect(120, 3840, 4575, 1260) << u""_s << arial
                              << 9.75 << true << false;
-    QTest::newRow("Txt_Name") << "Txt_Name" << "QLineEdit" << QRect(5040, 3840, 2895, 495) << "" << arial
+    QTest::newRow("Txt_Name") << u"Txt_Name"_s << u"QLineEdit"_s << QRect(5040, 3840, 2895, 495) << u""_s << arial
                               << 9.75 << true << false;
-    QTest::newRow("Picture1") << "Picture1" << "QLabel" << QRect(8520, 600, 1650, 1275) << "" << tnr << 12.0
+    QTest::newRow("Picture1") << u"Picture1"_s << u"QLabel"_s << QRect(8520, 600, 1650, 1275) << u""_s << tnr << 12.0
                               << false << false;
     for (int n : {0, 24})
-        QTest::addRow("page %d", n) << QStringLiteral("OLE1_%1").arg(n) << "TaskPage"
-                                    << QRect(120, 600, 5895, 1215) << "" << tnr << 12.0 << false << false;
+        QTest::addRow("page %d", n) << QStringLiteral("OLE1_%1").arg(n) << u"TaskPage"_s
+                                    << QRect(120, 600, 5895, 1215) << u""_s << tnr << 12.0 << false << false;
     for (int n : {25, 36})
-        QTest::addRow("page %d", n) << QStringLiteral("OLE1_%1").arg(n) << "TaskPage"
-                                    << QRect(120, 600, 6015, 1335) << "" << tnr << 12.0 << false << false;
+        QTest::addRow("page %d", n) << QStringLiteral("OLE1_%1").arg(n) << u"TaskPage"_s
+                                    << QRect(120, 600, 6015, 1335) << u""_s << tnr << 12.0 << false << false;
 }
 
 void TestWindow::controls()
@@ -396,11 +398,11 @@ void TestWindow::menuBoxes_data()
     QTest::addColumn<QString>("text"); // "<results file>" stands for the file's path
     QTest::addColumn<int>("windowsLength");
 
-    QTest::newRow("author") << "auther" << "Автор" << "Автор" << "" << 0;
-    QTest::newRow("goals") << "cells" << "Цели" << "Цели" << "Приобретение навыков записи логических выражений"
+    QTest::newRow("author") << u"auther"_s << u"Автор"_s << u"Автор"_s << u""_s << 0;
+    QTest::newRow("goals") << u"cells"_s << u"Цели"_s << u"Цели"_s << u"Приобретение навыков записи логических выражений"_s
                            << 48;
-    QTest::newRow("help") << "instruction" << "Инструкция" << "Справка"
-                          << "Программа содержит 36 заданий. Одно задание оценивается в 1/3 балла. "
+    QTest::newRow("help") << u"instruction"_s << u"Инструкция"_s << u"Справка"_s
+                          << u"Программа содержит 36 заданий. Одно задание оценивается в 1/3 балла. "_s
                              "За каждую допущенную ошибку снимается 1/15 балла. "
                              "На выполнение одного задания предлагается 5 попыток. "
                              "После неудачной 5 попытки, вы можете просмотреть вариант правильного "
