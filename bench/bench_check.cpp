@@ -40,7 +40,8 @@ void BenchCheck::reopen()
 void BenchCheck::reopening()
 {
     // What every check below also spends on reopening its task.
-    QBENCHMARK {
+    QBENCHMARK
+    {
         reopen();
     }
 }
@@ -49,7 +50,8 @@ void BenchCheck::solve()
 {
     const QString typed = QStringLiteral("b * b - 4 * a * c >= 0");
     CheckResult result;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         reopen();
         result = work.CheckAnswer(typed);
     }
@@ -80,7 +82,8 @@ void BenchCheck::failureFullOfBrackets()
     QFETCH(QString, typed);
     QCOMPARE(typed.size(), 252);
     CheckResult result;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         reopen();
         result = work.CheckAnswer(typed);
     }

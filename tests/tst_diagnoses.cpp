@@ -43,22 +43,24 @@ void TestDiagnoses::brackets_data()
     QTest::newRow("none, model has four") << u"x>0andy>0"_s << task4Model << QStringList{missingBrackets};
     QTest::newRow("closing first") << u")x>0(and(y>0)"_s << task4Model << QStringList{misplacedBrackets};
     QTest::newRow("extra pair") << u"((x>0)and(y>0))"_s << task4Model << QStringList{extraBrackets};
-    QTest::newRow("more opening, n even") << u"(x>0and(y>0"_s << task4Model
-                                          << QStringList{moreOpening, missingBrackets};
+    QTest::newRow("more opening, n even")
+        << u"(x>0and(y>0"_s << task4Model << QStringList{moreOpening, missingBrackets};
     QTest::newRow("more opening, n odd 5") << u"((x>0)and(y>0)"_s << task4Model << QStringList{moreOpening};
     QTest::newRow("empty vs four") << u""_s << task4Model << QStringList{missingBrackets};
     QTest::newRow("right brackets") << u"(y>0)or(x>0)"_s << task4Model << QStringList{};
     QTest::newRow("no brackets either") << u"x<0"_s << u"x<=0"_s << QStringList{};
     QTest::newRow("empty vs none") << u""_s << u"x<=0"_s << QStringList{};
-    QTest::newRow("unbalanced, n even, m 0") << u"((x*y>0"_s << u"x*y>0"_s << QStringList{moreOpening, extraBrackets};
-    QTest::newRow("call where model has none") << u"sqrt(b)-4*a*c>=0"_s << u"b*b-4*a*c>=0"_s
-                                               << QStringList{extraBrackets};
+    QTest::newRow("unbalanced, n even, m 0")
+        << u"((x*y>0"_s << u"x*y>0"_s << QStringList{moreOpening, extraBrackets};
+    QTest::newRow("call where model has none")
+        << u"sqrt(b)-4*a*c>=0"_s << u"b*b-4*a*c>=0"_s << QStringList{extraBrackets};
     QTest::newRow("reversed pair") << u")("_s << task4Model << QStringList{misplacedBrackets};
     QTest::newRow("lone closing") << u")"_s << task4Model << QStringList{fewerOpening};
-    QTest::newRow("more closing, n even") << u"x))"_s << task4Model << QStringList{fewerOpening, missingBrackets};
+    QTest::newRow("more closing, n even")
+        << u"x))"_s << task4Model << QStringList{fewerOpening, missingBrackets};
     QTest::newRow("four opening vs four") << u"(((("_s << task4Model << QStringList{moreOpening};
-    QTest::newRow("square brackets are ordinary") << u"[x>0]and[y>0]"_s << task4Model
-                                                   << QStringList{missingBrackets};
+    QTest::newRow("square brackets are ordinary")
+        << u"[x>0]and[y>0]"_s << task4Model << QStringList{missingBrackets};
 }
 
 void TestDiagnoses::brackets()

@@ -152,7 +152,8 @@ void TestMark::lineBytes_data()
 
     QTest::newRow("mark 1") << " 1" << QByteArray("\x20\x31\r\n");
     QTest::newRow("mark 12") << "12" << QByteArray("12\r\n");
-    QTest::newRow("cyrillic name") << "Иванов Пётр" << QByteArray("\xc8\xe2\xe0\xed\xee\xe2 \xcf\xb8\xf2\xf0\r\n");
+    QTest::newRow("cyrillic name") << "Иванов Пётр"
+                                   << QByteArray("\xc8\xe2\xe0\xed\xee\xe2 \xcf\xb8\xf2\xf0\r\n");
     QTest::newRow("blanks kept") << "  Ann  Lee " << QByteArray("  Ann  Lee \r\n");
     QTest::newRow("no code point in 1251") << "Zoë π" << QByteArray("Zo? ?\r\n");
     QTest::newRow("surrogate pair") << QString::fromUcs4(U"a\U0001F600b") << QByteArray("a?b\r\n");

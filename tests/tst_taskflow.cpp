@@ -45,7 +45,8 @@ QString Differences(const WindowFixture &f, const State &e)
     compare("Picture1 shown", !f.Picture1->isHidden(), e.picture);
     if (f.visiblePages() != QList<int>{e.page})
         d << QStringLiteral("visible pages %1, expected only %2")
-                 .arg(QString::fromLatin1(QTest::toString(f.visiblePages()))).arg(e.page);
+                 .arg(QString::fromLatin1(QTest::toString(f.visiblePages())))
+                 .arg(e.page);
     // And what the pupil sees in the page area is that page.
     TaskPage *expected = f.OLE1[e.page];
     const QImage area = f.window->centralWidget()->grab(expected->geometry()).toImage();
@@ -75,10 +76,10 @@ struct KeySpy : QObject
 
 // Compares the window with the state whose fields are given by name, naming
 // every field that differs.
-#define VERIFY_STATE(...)                                                                          \
-    do {                                                                                           \
-        const QString differences = Differences(*f, State{__VA_ARGS__});                           \
-        QVERIFY2(differences.isEmpty(), qPrintable(differences));                                  \
+#define VERIFY_STATE(...)                                                                                    \
+    do {                                                                                                     \
+        const QString differences = Differences(*f, State{__VA_ARGS__});                                     \
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));                                            \
     } while (false)
 
 } // namespace
@@ -127,7 +128,8 @@ void TestTaskFlow::cleanup()
 
 void TestTaskFlow::firstActivation()
 {
-    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = QString(), .focus = InName);
+    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = true,
+                 .picture = false, .page = 0, .label1 = QString(), .focus = InName);
     QVERIFY(f->window->Activated());
     QCOMPARE(f->work().PageCount(), qint16(37));
     QCOMPARE(f->mark->text(), QString()); // not the blank it was built with
@@ -144,7 +146,8 @@ void TestTaskFlow::firstActivation()
     // Disabled buttons deliver no click.
     for (QPushButton *button : {f->news, f->Check, f->balls})
         QTest::mouseClick(button, Qt::LeftButton);
-    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = QString(), .focus = InName);
+    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = true,
+                 .picture = false, .page = 0, .label1 = QString(), .focus = InName);
     QCOMPARE(f->work().Task(), qint16(0));
     QVERIFY(!QFile::exists(f->resultsPath()));
 
@@ -164,12 +167,14 @@ void TestTaskFlow::secondActivationKeepsFocusAndButtons()
     f->key(Qt::Key_F2);
     f->key(Qt::Key_F4);
     const AnswerTable answers = f->work().Answers();
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
 
     f->window->Activate();
     // Every page but the title page is hidden, `done` is set, the mark box is
     // emptied; the focus and the buttons stay as they were.
-    VERIFY_STATE(.done = true, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = false, .page = 0, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = true, .check = true, .news = false, .balls = true, .nameEntry = false,
+                 .picture = false, .page = 0, .label1 = Caption(1), .focus = InAnswer);
     QCOMPARE(f->mark->text(), QString());
     QCOMPARE(f->work().Task(), qint16(1));
     QVERIFY(f->work().Answers() == answers);
@@ -180,11 +185,13 @@ void TestTaskFlow::wholePassThroughTheTasks()
     WindowFixture::type(f->Txt_Name, QStringLiteral("Иванов Пётр"));
     QCOMPARE(f->Txt_Name->text(), QStringLiteral("Иванов Пётр"));
     QTest::keyClick(f->Txt_Name, Qt::Key_Return);
-    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = QString(), .focus = InAnswer);
+    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = QString(), .focus = InAnswer);
 
     for (int t = 1; t <= 36; ++t) {
         f->key(Qt::Key_F2);
-        VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = t, .label1 = Caption(t), .focus = InAnswer);
+        VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false,
+                     .picture = true, .page = t, .label1 = Caption(t), .focus = InAnswer);
         QCOMPARE(f->answer->text(), QString());
         if (t == 19) {
             // One failed check on the way: the same text twice is counted
@@ -199,18 +206,21 @@ void TestTaskFlow::wholePassThroughTheTasks()
         f->answerWith(f->work().Answers()[t][1]);
         f->key(Qt::Key_F3);
         QCOMPARE(f->comments(), QStringList{checktexts::solved});
-        VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = t, .label1 = Caption(t), .focus = InAnswer);
+        VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false,
+                     .picture = true, .page = t, .label1 = Caption(t), .focus = InAnswer);
     }
     QCOMPARE(f->work().Score(), 35 + 14.0f / 15);
 
     // After task 36: the title page, both buttons off, the caption kept.
     f->key(Qt::Key_F2);
-    VERIFY_STATE(.done = false, .check = false, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(36), .focus = Anywhere);
+    VERIFY_STATE(.done = false, .check = false, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = Caption(36), .focus = Anywhere);
     QCOMPARE(f->work().Task(), qint16(36));
     f->type(f->answer, QStringLiteral("x<=0"));
     f->key(Qt::Key_F3); // the tasks are over: no check
     f->key(Qt::Key_F2); // `done` is clear: nothing
-    VERIFY_STATE(.done = false, .check = false, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(36), .focus = Anywhere);
+    VERIFY_STATE(.done = false, .check = false, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = Caption(36), .focus = Anywhere);
     QCOMPARE(f->comments(), QStringList{});
     QCOMPARE(f->work().FailedChecks(), qint16(0));
 
@@ -224,14 +234,17 @@ void TestTaskFlow::buttonsDoWhatTheKeysDo()
 {
     f->giveName(QStringLiteral("Ann"));
     QTest::mouseClick(f->news, Qt::LeftButton);
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
     f->answerWith(QStringLiteral("x<0"));
     QTest::mouseClick(f->Check, Qt::LeftButton);
     QCOMPARE(f->work().FailedChecks(), qint16(1));
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
     f->answerWith(QStringLiteral("not (x>0)"));
     QTest::mouseClick(f->Check, Qt::LeftButton);
-    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
     QTest::mouseClick(f->balls, Qt::LeftButton);
     QCOMPARE(f->mark->text(), QStringLiteral(" 1"));
     QCOMPARE(f->results(), QByteArray("Ann\r\n 1\r\n"));
@@ -252,7 +265,8 @@ void TestTaskFlow::enterOnAFocusedButtonClicksIt()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f->news);
     QTest::keyClick(f->news, key);
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
 
     // Held down, the key clicks once: a second mark line only for a second press.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -274,10 +288,12 @@ void TestTaskFlow::endOfTheTasksSurvivesTheName()
         f->key(Qt::Key_F3);
     }
     f->key(Qt::Key_F2);
-    VERIFY_STATE(.done = false, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = Caption(36), .focus = Anywhere);
+    VERIFY_STATE(.done = false, .check = false, .news = false, .balls = false, .nameEntry = true,
+                 .picture = false, .page = 0, .label1 = Caption(36), .focus = Anywhere);
 
     f->giveName(QStringLiteral("Ann"));
-    VERIFY_STATE(.done = false, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(36), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = false, .news = true, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = Caption(36), .focus = InAnswer);
     QCOMPARE(f->work().Task(), qint16(0));
     f->answerWith(QStringLiteral("x<=0"));
     f->key(Qt::Key_F3);
@@ -286,7 +302,8 @@ void TestTaskFlow::endOfTheTasksSurvivesTheName()
     QCOMPARE(f->work().CurAnswer(), QString());
 
     QTest::mouseClick(f->news, Qt::LeftButton);
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
     f->answerWith(QStringLiteral("x<=0"));
     f->key(Qt::Key_F3);
     QCOMPARE(f->comments(), QStringList{checktexts::solved});
@@ -301,10 +318,12 @@ void TestTaskFlow::workWithoutAName()
     f->key(Qt::Key_F4);
     QCOMPARE(f->mark->text(), QStringLiteral(" 1"));
     f->key(Qt::Key_F2);
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = false, .nameEntry = true,
+                 .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer);
     f->answerWith(QStringLiteral("x<=0"));
     f->key(Qt::Key_F3);
-    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = false, .nameEntry = true, .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = false, .nameEntry = true,
+                 .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer);
     QCOMPARE(f->work().Score(), 1.0f);
     QCOMPARE(f->results(), QByteArray(" 1\r\n"));
 }
@@ -315,12 +334,14 @@ void TestTaskFlow::emptyName()
     QTest::keyClick(f->Txt_Name, Qt::Key_Backspace);
     QVERIFY(f->window->NameTyped());
     QTest::keyClick(f->Txt_Name, Qt::Key_Return);
-    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = false, .picture = true, .page = 0, .label1 = QString(), .focus = Anywhere);
+    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = QString(), .focus = Anywhere);
     QCOMPARE(f->work().Score(), 0.0f);
     QVERIFY(!QFile::exists(f->resultsPath()));
     // F2 still opens task 1; `balls` stays off for good.
     f->key(Qt::Key_F2);
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = false, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = false, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
 }
 
 void TestTaskFlow::emptyNameKeepsTheScore()
@@ -334,13 +355,13 @@ void TestTaskFlow::emptyNameKeepsTheScore()
     QTest::keyClick(f->Txt_Name, Qt::Key_Backspace);
     QTest::keyClick(f->Txt_Name, Qt::Key_Return);
     VERIFY_STATE(.done = true, .check = false, .news = true, .balls = false, .nameEntry = false,
-                  .picture = true, .page = 0, .label1 = Caption(3));
+                 .picture = true, .page = 0, .label1 = Caption(3));
     QCOMPARE(f->work().Score(), 3.0f);
     QCOMPARE(f->work().Task(), qint16(0));
     QVERIFY(!QFile::exists(f->resultsPath()));
     f->key(Qt::Key_F2);
     VERIFY_STATE(.done = false, .check = true, .news = false, .balls = false, .nameEntry = false,
-                  .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
 }
 
 void TestTaskFlow::nameGivenWhileATaskIsOpen()
@@ -352,7 +373,8 @@ void TestTaskFlow::nameGivenWhileATaskIsOpen()
 
     f->giveName(QStringLiteral("Ann"));
     // Title page and task 0, but `done` stays clear and Label1 keeps task 1.
-    VERIFY_STATE(.done = false, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = false, .news = true, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = Caption(1), .focus = InAnswer);
     QCOMPARE(f->work().Task(), qint16(0));
     QCOMPARE(f->work().FailedChecks(), qint16(0));
     QCOMPARE(f->answer->text(), QString());
@@ -369,10 +391,12 @@ void TestTaskFlow::nameGivenWhileATaskIsOpen()
     f->key(Qt::Key_F3);
     QCOMPARE(f->comments(), (QStringList{checktexts::showAnswer, checktexts::markUnchanged}));
     QCOMPARE(f->answer->text(), QString());
-    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = Caption(1), .focus = InAnswer);
 
     QTest::mouseClick(f->news, Qt::LeftButton);
-    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false, .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    VERIFY_STATE(.done = false, .check = true, .news = false, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 1, .label1 = Caption(1), .focus = InAnswer);
     QCOMPARE(f->results(), QByteArray("Ann\r\n"));
 }
 
@@ -434,7 +458,7 @@ void TestTaskFlow::fifthFailureShowsTheModelInTheBox()
     QCOMPARE(f->comments(), (QStringList{checktexts::showAnswer, checktexts::markUnchanged}));
     QCOMPARE(f->answer->text(), QStringLiteral("x<=0"));
     VERIFY_STATE(.done = true, .check = false, .news = true, .balls = false, .nameEntry = true,
-                  .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+                 .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer);
 
     // A solve leaves the typed text in the box, blanks and all.
     f->key(Qt::Key_F2);
@@ -449,11 +473,13 @@ void TestTaskFlow::nameBoxStartsOnlyOnceTyped()
     QTest::mouseClick(f->Txt_Name, Qt::LeftButton);
     QTest::keyClick(f->Txt_Name, Qt::Key_Return);
     QTest::keyClick(f->Txt_Name, Qt::Key_Enter);
-    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = true, .picture = false, .page = 0, .label1 = QString(), .focus = InName);
+    VERIFY_STATE(.done = true, .check = false, .news = false, .balls = false, .nameEntry = true,
+                 .picture = false, .page = 0, .label1 = QString(), .focus = InName);
 
     WindowFixture::type(f->Txt_Name, QStringLiteral("  Ann Lee "));
     QTest::mouseClick(f->Txt_Name, Qt::LeftButton); // starts at once
-    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false, .picture = true, .page = 0, .label1 = QString(), .focus = InAnswer);
+    VERIFY_STATE(.done = true, .check = false, .news = true, .balls = true, .nameEntry = false,
+                 .picture = true, .page = 0, .label1 = QString(), .focus = InAnswer);
     QCOMPARE(f->results(), QByteArray("  Ann Lee \r\n"));
 }
 
@@ -463,20 +489,20 @@ void TestTaskFlow::pastedNameWritesOneLine_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("CR LF, LF, line separator") << QStringLiteral("Ann\r\n12\n 3\u2028x")
-                                               << QStringLiteral("Ann  12  3 x")
-                                               << QByteArray("Ann  12  3 x\r\n");
+    QTest::newRow("CR LF, LF, line separator")
+        << QStringLiteral("Ann\r\n12\n 3\u2028x") << QStringLiteral("Ann  12  3 x")
+        << QByteArray("Ann  12  3 x\r\n");
     QTest::newRow("VT, FF, file to record separators")
         << QStringLiteral("A\vB\fC\u001cD\u001dE\u001eF") << QStringLiteral("A B C D E F")
         << QByteArray("A B C D E F\r\n");
     QTest::newRow("NUL, DEL, NEL, C1, paragraph separator")
-        << QString::fromUtf16(u"a\u0000b\u007fc\u0085d\u009fe\u2029f", 11)
-        << QStringLiteral("a b c d e f") << QByteArray("a b c d e f\r\n");
+        << QString::fromUtf16(u"a\u0000b\u007fc\u0085d\u009fe\u2029f", 11) << QStringLiteral("a b c d e f")
+        << QByteArray("a b c d e f\r\n");
     QTest::newRow("tab stays") << QStringLiteral("Ann\tLee") << QStringLiteral("Ann\tLee")
                                << QByteArray("Ann\tLee\r\n");
-    QTest::newRow("Cyrillic and no-break space stay") << QStringLiteral("Пётр\u00a0Ив")
-                                                      << QStringLiteral("Пётр\u00a0Ив")
-                                                      << QByteArray("\xcf\xb8\xf2\xf0\xa0\xc8\xe2\r\n");
+    QTest::newRow("Cyrillic and no-break space stay")
+        << QStringLiteral("Пётр\u00a0Ив") << QStringLiteral("Пётр\u00a0Ив")
+        << QByteArray("\xcf\xb8\xf2\xf0\xa0\xc8\xe2\r\n");
 }
 
 void TestTaskFlow::pastedNameWritesOneLine()

@@ -21,8 +21,14 @@ constexpr qreal narrowWidth = 5895, narrowHeight = 1215;
 constexpr qreal wideWidth = 6015, wideHeight = 1335;
 constexpr qreal twipsPerPixel = 15;
 
-qreal PageWidth(int n) { return n <= 24 ? narrowWidth : wideWidth; }
-qreal PageHeight(int n) { return n <= 24 ? narrowHeight : wideHeight; }
+qreal PageWidth(int n)
+{
+    return n <= 24 ? narrowWidth : wideWidth;
+}
+qreal PageHeight(int n)
+{
+    return n <= 24 ? narrowHeight : wideHeight;
+}
 
 // Measured with Liberation Serif; Times New Roman has the same advances.
 constexpr qreal tolerance = 1.5;
@@ -74,10 +80,9 @@ QRegion TextArea(const StatementLayout &layout, int margin)
             if (line.text[i].isSpace())
                 continue;
             const CharCell &cell = line.cells[i];
-            const qreal scale = cell.superscript
-                    ? StatementLayout::superscriptSize / StatementLayout::textSize : 1;
-            const qreal baseline =
-                    line.baseline - (cell.superscript ? StatementLayout::superscriptRise : 0);
+            const qreal scale =
+                cell.superscript ? StatementLayout::superscriptSize / StatementLayout::textSize : 1;
+            const qreal baseline = line.baseline - (cell.superscript ? StatementLayout::superscriptRise : 0);
             const QRectF twips(QPointF(cell.left, baseline - font.ascent() * scale),
                                QPointF(cell.right, baseline + font.descent() * scale));
             const QRectF pixels(twips.topLeft() / twipsPerPixel, twips.bottomRight() / twipsPerPixel);
@@ -148,11 +153,10 @@ void TestTaskPages::storedForm_data()
     QTest::newRow("trailing blank") << u"является ¶\n равнобедренным.¶\n"_s
                                     << QStringList{u"является "_s, u" равнобедренным."_s}
                                     << QList<qsizetype>{};
-    QTest::newRow("CR LF, no final newline") << u"a ¶\r\nb¶"_s << QStringList{u"a "_s, u"b"_s}
-                                             << QList<qsizetype>{};
-    QTest::newRow("empty last paragraph") << u"n ¶\n кратна 3.¶\n¶\n"_s
-                                          << QStringList{u"n "_s, u" кратна 3."_s, u""_s}
-                                          << QList<qsizetype>{};
+    QTest::newRow("CR LF, no final newline")
+        << u"a ¶\r\nb¶"_s << QStringList{u"a "_s, u"b"_s} << QList<qsizetype>{};
+    QTest::newRow("empty last paragraph")
+        << u"n ¶\n кратна 3.¶\n¶\n"_s << QStringList{u"n "_s, u" кратна 3."_s, u""_s} << QList<qsizetype>{};
     QTest::newRow("raised") << u"a¶\naх^2+ bх^2¶\n"_s << QStringList{u"a"_s, u"aх2+ bх2"_s}
                             << QList<qsizetype>{2, 7};
 }
@@ -185,39 +189,51 @@ void TestTaskPages::paragraphs_data()
     QTest::newRow("5") << 5 << QStringList{u"Хотя бы одно из чисел \u0445 и \u0443 отрицательное."_s};
     QTest::newRow("6") << 6 << QStringList{u"Числа \u0445 и \u0443 имеют одинаковые знаки. "_s};
     QTest::newRow("10") << 10 << QStringList{u"Число \u0445 кратно 3, \u0430 \u0443 кратно 5."_s};
-    QTest::newRow("11") << 11 << QStringList{u"Число \u0445 делится на 3 \u0441 остатком 1,"_s,
-                                             u" \u0430 число \u0443 четное."_s};
+    QTest::newRow("11") << 11
+                        << QStringList{u"Число \u0445 делится на 3 \u0441 остатком 1,"_s,
+                                       u" \u0430 число \u0443 четное."_s};
     QTest::newRow("12") << 12 << QStringList{u"Число \u0445 при делении на 5 дает остатки 1, 2, 3."_s};
-    QTest::newRow("14") << 14 << QStringList{u"Число \u0441 является "_s,
-                                             u"средним арифметическим чисел \u0430 и b."_s};
-    QTest::newRow("17") << 17 << QStringList{u"Числа \u0445, y, z образуют "_s,
-                                             u"возрастающую последовательность."_s};
+    QTest::newRow("14") << 14
+                        << QStringList{u"Число \u0441 является "_s,
+                                       u"средним арифметическим чисел \u0430 и b."_s};
+    QTest::newRow("17") << 17
+                        << QStringList{u"Числа \u0445, y, z образуют "_s,
+                                       u"возрастающую последовательность."_s};
     QTest::newRow("18") << 18 << QStringList{u"Из трех чисел \u0445, y, z \u2013 \u0445 наибольшее."_s};
-    QTest::newRow("19") << 19 << QStringList{u"Площадь круга \u0441 радиусом r больше"_s,
-                                             u" площади квадрата со стороной \u0430."_s,
-                                             u" Число \u03c0 - pi."_s};
-    QTest::newRow("20") << 20 << QStringList{u"Даны вещественные числа a, b, c. "_s,
-                                             u"Уравнение a\u0445" u"2+ b\u0445+ c "_s,
-                                             u"не является квадратным."_s};
-    QTest::newRow("21") << 21 << QStringList{u"Даны вещественные числа a, b, c. "_s,
-                                             u"Уравнение a\u0445" u"2+ b\u0445+ c имеет "_s,
-                                             u"действительные корни."_s};
-    QTest::newRow("24") << 24 << QStringList{u"Сумма цифр двузначного числа n "_s,
-                                             u" кратна 3."_s, u""_s};
-    QTest::newRow("26") << 26 << QStringList{u"Точка \u0441 координатами \u0445 и \u0443 лежит в "_s,
-                                             u"первой  координатной четверти."_s};
-    QTest::newRow("29") << 29 << QStringList{u"Целое число n является четным "_s,
-                                             u"двузначным числом."_s, u""_s};
-    QTest::newRow("30") << 30 << QStringList{u"Треугольник со сторонами \u0430, b и \u0441 является"_s,
-                                             u"равносторонним."_s};
-    QTest::newRow("31") << 31 << QStringList{u"Треугольник со сторонами \u0430, b и \u0441 является"_s,
-                                             u" разносторонним."_s};
-    QTest::newRow("33") << 33 << QStringList{u"Треугольник \u0441 углами \u0430, b и \u0441 является "_s,
-                                             u"остроугольным. "_s, u"Углы выражаются в градусах."_s};
-    QTest::newRow("34") << 34 << QStringList{u"Треугольник \u0441 углами \u0430, b и \u0441 является "_s,
-                                             u"тупоугольным. "_s, u"Углы выражаются в градусах"_s};
-    QTest::newRow("35") << 35 << QStringList{u"Треугольник \u0441 углами \u0430, b  является "_s,
-                                             u"тупоугольным. "_s, u"Углы выражаются в градусах."_s};
+    QTest::newRow("19") << 19
+                        << QStringList{u"Площадь круга \u0441 радиусом r больше"_s,
+                                       u" площади квадрата со стороной \u0430."_s, u" Число \u03c0 - pi."_s};
+    QTest::newRow("20") << 20
+                        << QStringList{u"Даны вещественные числа a, b, c. "_s,
+                                       u"Уравнение a\u0445"
+                                       u"2+ b\u0445+ c "_s,
+                                       u"не является квадратным."_s};
+    QTest::newRow("21") << 21
+                        << QStringList{u"Даны вещественные числа a, b, c. "_s,
+                                       u"Уравнение a\u0445"
+                                       u"2+ b\u0445+ c имеет "_s,
+                                       u"действительные корни."_s};
+    QTest::newRow("24") << 24 << QStringList{u"Сумма цифр двузначного числа n "_s, u" кратна 3."_s, u""_s};
+    QTest::newRow("26") << 26
+                        << QStringList{u"Точка \u0441 координатами \u0445 и \u0443 лежит в "_s,
+                                       u"первой  координатной четверти."_s};
+    QTest::newRow("29") << 29
+                        << QStringList{u"Целое число n является четным "_s, u"двузначным числом."_s, u""_s};
+    QTest::newRow("30") << 30
+                        << QStringList{u"Треугольник со сторонами \u0430, b и \u0441 является"_s,
+                                       u"равносторонним."_s};
+    QTest::newRow("31") << 31
+                        << QStringList{u"Треугольник со сторонами \u0430, b и \u0441 является"_s,
+                                       u" разносторонним."_s};
+    QTest::newRow("33") << 33
+                        << QStringList{u"Треугольник \u0441 углами \u0430, b и \u0441 является "_s,
+                                       u"остроугольным. "_s, u"Углы выражаются в градусах."_s};
+    QTest::newRow("34") << 34
+                        << QStringList{u"Треугольник \u0441 углами \u0430, b и \u0441 является "_s,
+                                       u"тупоугольным. "_s, u"Углы выражаются в градусах"_s};
+    QTest::newRow("35") << 35
+                        << QStringList{u"Треугольник \u0441 углами \u0430, b  является "_s,
+                                       u"тупоугольным. "_s, u"Углы выражаются в градусах."_s};
 }
 
 void TestTaskPages::paragraphs()
@@ -240,9 +256,9 @@ void TestTaskPages::latinLetters_data()
     QTest::addColumn<QString>("latin");
 
     const QHash<int, QString> latin = {
-        {14, u"b"_s}, {17, u"yz"_s}, {18, u"yz"_s}, {19, u"rpi"_s}, {20, u"abcabc"_s},
-        {21, u"abcabc"_s}, {22, u"n"_s}, {23, u"n"_s}, {24, u"n"_s}, {25, u"n"_s},
-        {27, u"b"_s}, {28, u"mn"_s}, {29, u"n"_s},
+        {14, u"b"_s},      {17, u"yz"_s}, {18, u"yz"_s}, {19, u"rpi"_s}, {20, u"abcabc"_s},
+        {21, u"abcabc"_s}, {22, u"n"_s},  {23, u"n"_s},  {24, u"n"_s},   {25, u"n"_s},
+        {27, u"b"_s},      {28, u"mn"_s}, {29, u"n"_s},
     };
     for (int n = 1; n <= 36; ++n)
         QTest::addRow("%d", n) << n << (n >= 30 ? u"b"_s : latin.value(n));
@@ -310,7 +326,7 @@ void TestTaskPages::pagesCutAtTheRightEdge()
 void TestTaskPages::otherPagesShowEveryCharacter_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<qreal>("longestEnd");   // 0: no check
+    QTest::addColumn<qreal>("longestEnd"); // 0: no check
 
     for (int n = 1; n <= 36; ++n) {
         if (n != 5 && n != 12)
@@ -389,13 +405,18 @@ void TestTaskPages::raisedSquare()
     const TaskPage widget(page);
     const StatementLayout &layout = widget.layout();
     const StatementLine line = layout.lines().value(1);
-    const qsizetype two = line.text.indexOf(u"a\u0445" u"2+"_s) + 2;
+    const qsizetype two = line.text.indexOf(u"a\u0445"
+                                            u"2+"_s)
+                          + 2;
     QVERIFY(two >= 2);
     for (qsizetype i = 0; i < line.cells.size(); ++i)
         QCOMPARE(line.cells[i].superscript, i == two);
 
-    const qreal fullTwo = layout.font().advancesForGlyphIndexes(
-            layout.font().glyphIndexesForString(u"2"_s), QRawFont::UseDesignMetrics).value(0).x();
+    const qreal fullTwo =
+        layout.font()
+            .advancesForGlyphIndexes(layout.font().glyphIndexesForString(u"2"_s), QRawFont::UseDesignMetrics)
+            .value(0)
+            .x();
     const CharCell cell = line.cells[two];
     QVERIFY(qAbs((cell.right - cell.left) - fullTwo * 210 / 320) < 0.5);
     QCOMPARE(line.cells[two - 1].right, cell.left);
@@ -444,8 +465,8 @@ void TestTaskPages::inkStaysInTheText()
         }
     }
     QVERIFY2(qAbs(darkestColour.red() - textColor.red()) < 40
-                     && qAbs(darkestColour.green() - textColor.green()) < 40
-                     && qAbs(darkestColour.blue() - textColor.blue()) < 40,
+                 && qAbs(darkestColour.green() - textColor.green()) < 40
+                 && qAbs(darkestColour.blue() - textColor.blue()) < 40,
              qPrintable(darkestColour.name()));
 
     // Every line with text has ink along its baseline's band.
@@ -473,7 +494,7 @@ void TestTaskPages::cutCharacterIsDrawnUpToTheEdge()
         ink += !IsBackground(image.pixel(lastColumn, y));
     QVERIFY(ink > 0);
 
-    TaskPage six(6);   // a page whose text ends well before the edge
+    TaskPage six(6); // a page whose text ends well before the edge
     const QImage clear = Grab(six);
     for (int y = 0; y < clear.height(); ++y)
         QVERIFY(IsBackground(clear.pixel(clear.width() - 1, y)));

@@ -5,8 +5,8 @@
 
 #include "twips.h"
 
-#include <QFontDatabase>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -130,26 +130,26 @@ void TestWindow::controls_data()
                           << u"Impact"_s << 50.25 << true << true;
     QTest::newRow("Label1") << u"Label1"_s << u"QLabel"_s << QRect(2520, 2040, 4455, 375) << u""_s << tnr
                             << 15.75 << true << false;
-    QTest::newRow("news") << u"news"_s << u"QPushButton"_s << QRect(8280, 2040, 1935, 615) << u"F2-новое задание"_s
-                          << arial << 9.75 << true << false;
-    QTest::newRow("answer") << u"answer"_s << u"QLineEdit"_s << QRect(120, 2400, 7815, 435) << u""_s << tnr << 14.25
-                            << false << false;
+    QTest::newRow("news") << u"news"_s << u"QPushButton"_s << QRect(8280, 2040, 1935, 615)
+                          << u"F2-новое задание"_s << arial << 9.75 << true << false;
+    QTest::newRow("answer") << u"answer"_s << u"QLineEdit"_s << QRect(120, 2400, 7815, 435) << u""_s << tnr
+                            << 14.25 << false << false;
     QTest::newRow("Label3") << u"Label3"_s << u"QLabel"_s << QRect(360, 2880, 7095, 375)
                             << u"Буквы пишите в алфавитном порядке"_s << tnr << 14.25 << false << false;
     QTest::newRow("Check") << u"Check"_s << u"QPushButton"_s << QRect(8280, 2880, 1935, 615)
                            << u"F3-проверка         "_s << arial << 9.75 << true << false;
-    QTest::newRow("Label2") << u"Label2"_s << u"QLabel"_s << QRect(1200, 3360, 2055, 375) << u"Комментарии"_s << tnr
-                            << 15.75 << true << false;
+    QTest::newRow("Label2") << u"Label2"_s << u"QLabel"_s << QRect(1200, 3360, 2055, 375) << u"Комментарии"_s
+                            << tnr << 15.75 << true << false;
     QTest::newRow("Lbl_Name") << u"Lbl_Name"_s << u"QLabel"_s << QRect(5160, 3480, 2175, 255)
                               << u"Введи фамилию, имя"_s << arial << 9.75 << true << false;
     QTest::newRow("balls") << u"balls"_s << u"QPushButton"_s << QRect(8280, 3720, 1935, 615)
                            << u"F4-отметка            "_s << arial << 9.75 << true << false;
-    QTest::newRow("comment") << u"comment"_s << u"QListWidget"_s << QRect(120, 3840, 4575, 1260) << u""_s << arial
-                             << 9.75 << true << false;
-    QTest::newRow("Txt_Name") << u"Txt_Name"_s << u"QLineEdit"_s << QRect(5040, 3840, 2895, 495) << u""_s << arial
-                              << 9.75 << true << false;
-    QTest::newRow("Picture1") << u"Picture1"_s << u"QLabel"_s << QRect(8520, 600, 1650, 1275) << u""_s << tnr << 12.0
-                              << false << false;
+    QTest::newRow("comment") << u"comment"_s << u"QListWidget"_s << QRect(120, 3840, 4575, 1260) << u""_s
+                             << arial << 9.75 << true << false;
+    QTest::newRow("Txt_Name") << u"Txt_Name"_s << u"QLineEdit"_s << QRect(5040, 3840, 2895, 495) << u""_s
+                              << arial << 9.75 << true << false;
+    QTest::newRow("Picture1") << u"Picture1"_s << u"QLabel"_s << QRect(8520, 600, 1650, 1275) << u""_s << tnr
+                              << 12.0 << false << false;
     for (int n : {0, 24})
         QTest::addRow("page %d", n) << QStringLiteral("OLE1_%1").arg(n) << u"TaskPage"_s
                                     << QRect(120, 600, 5895, 1215) << u""_s << tnr << 12.0 << false << false;
@@ -336,10 +336,8 @@ void TestWindow::centring_data()
     // 3 pixels are 45 twips; half of it is 22.5 twips, 1.5 pixels, which the
     // pixel grid rounds away from zero.
     QTest::newRow("odd differences") << QRect(0, 0, 709, 401) << QSize(706, 398) << QPoint(2, 2);
-    QTest::newRow("larger than the screen") << QRect(0, 0, 640, 300) << QSize(706, 398)
-                                            << QPoint(-33, -49);
-    QTest::newRow("larger by an odd amount") << QRect(0, 0, 703, 395) << QSize(706, 398)
-                                             << QPoint(-2, -2);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 640, 300) << QSize(706, 398) << QPoint(-33, -49);
+    QTest::newRow("larger by an odd amount") << QRect(0, 0, 703, 395) << QSize(706, 398) << QPoint(-2, -2);
     QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(706, 398)
                                    << QPoint(1920 + 287, 313);
 }
@@ -386,8 +384,8 @@ void TestWindow::menuItemsInOrder()
         QVERIFY(action->isEnabled() && action->isVisible() && !action->isSeparator());
         items << action->text();
     }
-    QCOMPARE(items, (QStringList{QStringLiteral("Автор"), QStringLiteral("Цели"),
-                                 QStringLiteral("Инструкция")}));
+    QCOMPARE(items,
+             (QStringList{QStringLiteral("Автор"), QStringLiteral("Цели"), QStringLiteral("Инструкция")}));
 }
 
 void TestWindow::menuBoxes_data()
@@ -399,8 +397,8 @@ void TestWindow::menuBoxes_data()
     QTest::addColumn<int>("windowsLength");
 
     QTest::newRow("author") << u"auther"_s << u"Автор"_s << u"Автор"_s << u""_s << 0;
-    QTest::newRow("goals") << u"cells"_s << u"Цели"_s << u"Цели"_s << u"Приобретение навыков записи логических выражений"_s
-                           << 48;
+    QTest::newRow("goals") << u"cells"_s << u"Цели"_s << u"Цели"_s
+                           << u"Приобретение навыков записи логических выражений"_s << 48;
     QTest::newRow("help") << u"instruction"_s << u"Инструкция"_s << u"Справка"_s
                           << u"Программа содержит 36 заданий. Одно задание оценивается в 1/3 балла. "_s
                              "За каждую допущенную ошибку снимается 1/15 балла. "
@@ -479,7 +477,8 @@ void TestWindow::menuBoxes()
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(), qPrintable(QString::number(width)));
+    QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
+             qPrintable(QString::number(width)));
     const QString changes = Changes(before, Snapshot(*f));
     QVERIFY2(changes.isEmpty(), qPrintable(changes));
 }

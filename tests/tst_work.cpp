@@ -81,7 +81,8 @@ void TestWork::tableHoldsExactlyTheAcceptedAnswers()
             ++filled;
             QVERIFY(text.size() >= 3 && text.size() <= 46);
             for (QChar c : text)
-                QVERIFY2((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || QStringLiteral("()*+-/<=>").contains(c),
+                QVERIFY2((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+                             || QStringLiteral("()*+-/<=>").contains(c),
                          qPrintable(text));
             QCOMPARE(text.count(u'('), text.count(u')'));
         }
@@ -204,8 +205,8 @@ void TestWork::outcomesOnTask4_data()
     QTest::newRow("three blanks") << "   " << false << QStringList{failed, missingBrackets};
     QTest::newRow("cyrillic x") << "(х>0)and(y>0)" << false << QStringList{failed};
     QTest::newRow("tab inside") << "(x>0)and\t(y>0)" << false << QStringList{failed};
-    QTest::newRow("no-break space") << QStringLiteral("(x>0)and") + QChar(0xA0) + QStringLiteral("(y>0)") << false
-                                    << QStringList{failed};
+    QTest::newRow("no-break space") << QStringLiteral("(x>0)and") + QChar(0xA0) + QStringLiteral("(y>0)")
+                                    << false << QStringList{failed};
 }
 
 void TestWork::outcomesOnTask4()
@@ -438,7 +439,8 @@ void TestWork::randomAnswersNeverBreakTheCheck()
 {
     // Answers drawn from what a pupil can type or paste: brackets, signs,
     // letters, digits, blanks, tabs, Cyrillic letters and surrogate pairs.
-    const QString alphabet = QStringLiteral("(((()))))+-*/<>=abcdefghijklmnopqrstuvwxyz0123456789   \tхуасЖπ");
+    const QString alphabet =
+        QStringLiteral("(((()))))+-*/<>=abcdefghijklmnopqrstuvwxyz0123456789   \tхуасЖπ");
     const QString surrogatePair = QString::fromUcs4(U"\U0001F600");
     QRandomGenerator random(20270101);
     Work work;

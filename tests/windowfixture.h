@@ -121,8 +121,7 @@ struct WindowFixture
 private:
     QString otherResults;
 
-    template<typename T>
-    T *find(const QString &name) const
+    template <typename T> T *find(const QString &name) const
     {
         auto *control = window->findChild<T *>(name);
         if (!control)

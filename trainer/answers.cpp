@@ -4,7 +4,8 @@
 
 namespace {
 
-struct TaskAnswers {
+struct TaskAnswers
+{
     int task;
     std::initializer_list<const char *> texts; // the model answer first
 };
@@ -19,10 +20,9 @@ const TaskAnswers acceptedAnswers[] = {
     {6, {"x*y>0", "(x>0)and(y>0)or(x<0)and(y<0)", "(x<0)and(y<0)or(x>0)and(y>0)"}},
     {7, {"(xmod2=0)and(ymod2=0)", "(ymod2=0)and(xmod2=0)"}},
     {8, {"(xmod2=1)or(ymod2=1)", "(xmod2<>0)or(ymod2<>0)"}},
-    {9, {"(xmod2=0)and(ymod2=1)or(xmod2=1)and(ymod2=0)",
-         "(xmod2=1)and(ymod2=0)or(xmod2=0)and(ymod2=1)",
-         "(xmod2=0)and(ymod2<>0)or(xmod2<>0)and(ymod2=0)",
-         "(xmod2<>0)and(ymod2=0)or(xmod2=0)and(ymod2<>0)"}},
+    {9,
+     {"(xmod2=0)and(ymod2=1)or(xmod2=1)and(ymod2=0)", "(xmod2=1)and(ymod2=0)or(xmod2=0)and(ymod2=1)",
+      "(xmod2=0)and(ymod2<>0)or(xmod2<>0)and(ymod2=0)", "(xmod2<>0)and(ymod2=0)or(xmod2=0)and(ymod2<>0)"}},
     {10, {"(xmod3=0)and(ymod5=0)", "(ymod5=0)and(xmod3=0)"}},
     {11, {"(xmod3=1)and(ymod2=0)", "(ymod2=0)and(xmod3=1)"}},
     {12, {"(xmod5=1)or(xmod5=2)", "(xmod5=2)or(xmod5=1)"}},
@@ -32,8 +32,9 @@ const TaskAnswers acceptedAnswers[] = {
     {16, {"(x<2)or(x>5)", "not((x>=2)and(x<=5))"}},
     {17, {"(x<y)and(y<z)"}},
     {18, {"(x>y)and(x>z)"}},
-    {19, {"pi*r*r>a*a", "pi*sqr(r)>a*a", "a*a<pi*r*r", "a*a<pi*sqr(r)", "pi*r*r>sqr(a)",
-          "pi*sqr(r)>sqr(a)", "sqr(a)<pi*r*r", "sqr(a)<pi*sqr(r)"}},
+    {19,
+     {"pi*r*r>a*a", "pi*sqr(r)>a*a", "a*a<pi*r*r", "a*a<pi*sqr(r)", "pi*r*r>sqr(a)", "pi*sqr(r)>sqr(a)",
+      "sqr(a)<pi*r*r", "sqr(a)<pi*sqr(r)"}},
     {20, {"a=0"}},
     {21, {"b*b-4*a*c>=0", "sqr(b)-4*a*c>=0"}},
     {22, {"(nmod10)mod3=0", "nmod10mod3=0"}},
@@ -42,10 +43,10 @@ const TaskAnswers acceptedAnswers[] = {
     {25, {"(nmod10+ndiv10)>=10", "(ndiv10+nmod10)>=10", "(nmod10+ndiv10)>9"}},
     {26, {"(x>0)and(y>0)", "(y>0)and(x>0)"}},
     {27, {"a=-b", "-a=b", "b=-a", "-b=a", "a+b=0", "b+a=0"}},
-    {28, {"(m=ndiv10)or(m=nmod10)", "(m=nmod10)or(m=ndiv10)", "(ndiv10=m)or(nmod10=m)",
-          "(nmod10=m)or(ndiv10=m)"}},
-    {29, {"(nmod2=0)and(n>9)and(n<100)", "(nmod2=0)and(n>=10)and(n<100)",
-          "(nmod2=0)and(n>=10)and(n<=99)"}},
+    {28,
+     {"(m=ndiv10)or(m=nmod10)", "(m=nmod10)or(m=ndiv10)", "(ndiv10=m)or(nmod10=m)",
+      "(nmod10=m)or(ndiv10=m)"}},
+    {29, {"(nmod2=0)and(n>9)and(n<100)", "(nmod2=0)and(n>=10)and(n<100)", "(nmod2=0)and(n>=10)and(n<=99)"}},
     {30, {"(a=b)and(a=c)", "(a=b)and(b=c)"}},
     {31, {"(a<>b)and(a<>c)and(b<>c)", "(a<>b)and(b<>c)and(a<>c)", "(b<>c)and(a<>c)and(a<>b)"}},
     {32, {"(a=b)or(a=c)or(b=c)", "(a=b)or(b=c)or(a=c)"}},

@@ -15,8 +15,8 @@ QString InstalledFamily(const QString &family)
           QStringLiteral("DejaVu Sans")}},
         {QStringLiteral("Impact"),
          {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
-          QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
-          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}},
+          QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+          QStringLiteral("DejaVu Sans")}},
     };
     static QHash<QString, QString> resolved;
 

@@ -27,8 +27,7 @@ namespace {
 
 QRect Twips(int left, int top, int width, int height)
 {
-    return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
-                 height / twipsPerPixel);
+    return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel);
 }
 
 const QColor windowColor(235, 204, 148);
@@ -126,8 +125,8 @@ int MessageBoxMinimumWidth(const QString &title)
 } // namespace
 
 frmexpr::frmexpr(const QString &resultsFile, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent,
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       resultsPath(resultsFile)
 {
     BuildControls();
@@ -151,8 +150,8 @@ void frmexpr::BuildControls()
     QStyle *buttonStyle = QStyleFactory::create(QStringLiteral("Windows"));
     buttonStyle->setParent(this);
 
-    auto label = [client](const char *name, const QString &text, const QRect &place,
-                          const QFont &font, const QColor &color) {
+    auto label = [client](const char *name, const QString &text, const QRect &place, const QFont &font,
+                          const QColor &color) {
         auto *l = new QLabel(text, client);
         l->setObjectName(QString::fromUtf8(name));
         l->setGeometry(place);
@@ -192,8 +191,7 @@ void frmexpr::BuildControls()
         OLE1[n] = page;
     }
 
-    mark = textBox("mark", Twips(6480, 600, 1455, 1320),
-                   Font(QStringLiteral("Impact"), 50.25, true, true));
+    mark = textBox("mark", Twips(6480, 600, 1455, 1320), Font(QStringLiteral("Impact"), 50.25, true, true));
     mark->setText(QStringLiteral(" "));
     mark->setEnabled(false);
     // Disabled, its mark is drawn in the grey-text colour pupils know;
@@ -214,12 +212,10 @@ void frmexpr::BuildControls()
     Label1 = label("Label1", QString(), Twips(2520, 2040, 4455, 375),
                    Font(QStringLiteral("Times New Roman"), 15.75, true), labelText);
     news = button("news", QStringLiteral("F2-новое задание"), Twips(8280, 2040, 1935, 615));
-    answer = textBox("answer", Twips(120, 2400, 7815, 435),
-                     Font(QStringLiteral("Times New Roman"), 14.25));
+    answer = textBox("answer", Twips(120, 2400, 7815, 435), Font(QStringLiteral("Times New Roman"), 14.25));
     answer->setMaxLength(answerMaxLength);
-    Label3 = label("Label3", QStringLiteral("Буквы пишите в алфавитном порядке"),
-                   Twips(360, 2880, 7095, 375), Font(QStringLiteral("Times New Roman"), 14.25),
-                   hintText);
+    Label3 = label("Label3", QStringLiteral("Буквы пишите в алфавитном порядке"), Twips(360, 2880, 7095, 375),
+                   Font(QStringLiteral("Times New Roman"), 14.25), hintText);
     Check = button("Check", QStringLiteral("F3-проверка         "), Twips(8280, 2880, 1935, 615));
     Label2 = label("Label2", QStringLiteral("Комментарии"), Twips(1200, 3360, 2055, 375),
                    Font(QStringLiteral("Times New Roman"), 15.75, true), labelText);
@@ -233,8 +229,7 @@ void frmexpr::BuildControls()
     comment->setFont(Font(QStringLiteral("Arial"), 9.75, true));
     SetColor(comment, QPalette::Base, boxColor);
 
-    Txt_Name = textBox("Txt_Name", Twips(5040, 3840, 2895, 495),
-                       Font(QStringLiteral("Arial"), 9.75, true));
+    Txt_Name = textBox("Txt_Name", Twips(5040, 3840, 2895, 495), Font(QStringLiteral("Arial"), 9.75, true));
     Txt_Name->setValidator(new ControlToBlank(Txt_Name));
 
     QWidget::setTabOrder(answer, news);
@@ -255,10 +250,8 @@ void frmexpr::BuildControls()
     instruction = program->addAction(QStringLiteral("Инструкция"));
     instruction->setObjectName(QStringLiteral("instruction"));
 
-    connect(auther, &QAction::triggered, this,
-            [this] { ShowMessage(QStringLiteral("Автор"), authorText); });
-    connect(cells, &QAction::triggered, this,
-            [this] { ShowMessage(QStringLiteral("Цели"), goalsText); });
+    connect(auther, &QAction::triggered, this, [this] { ShowMessage(QStringLiteral("Автор"), authorText); });
+    connect(cells, &QAction::triggered, this, [this] { ShowMessage(QStringLiteral("Цели"), goalsText); });
     connect(instruction, &QAction::triggered, this,
             [this] { ShowMessage(QStringLiteral("Справка"), HelpText(resultsPath)); });
 

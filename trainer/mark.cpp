@@ -164,8 +164,8 @@ bool AppendLineToFile(const QString &path, const QString &text, QString *reason)
         // Cut our fragment off only while the file still ends where it ended:
         // a line another trainer appended meanwhile must stay.
         struct stat status;
-        const bool ours = first >= 0 && last >= 0 && contiguous && ::fstat(fd, &status) == 0
-                          && status.st_size == last;
+        const bool ours =
+            first >= 0 && last >= 0 && contiguous && ::fstat(fd, &status) == 0 && status.st_size == last;
         if (ours && ::ftruncate(fd, first) != 0) {
             // The fragment stays; the write's reason is still the one to give.
         }

@@ -62,8 +62,7 @@ CheckResult Work::CheckAnswer(const QString &typed)
             result.lines << checktexts::failed;
             failedChecks = qint16(failedChecks + 1);
             result.lines << DiagnoseBrackets(curAnswer, model) << DiagnoseFunctions(curAnswer)
-                         << DiagnoseAdjacentOperators(curAnswer)
-                         << DiagnoseOperatorOrder(curAnswer, model);
+                         << DiagnoseAdjacentOperators(curAnswer) << DiagnoseOperatorOrder(curAnswer, model);
         }
     }
 

@@ -14,10 +14,10 @@
 struct CheckResult
 {
     enum class Verdict {
-        Unchanged,   // the typed text equals the last stripped answer: nothing counted
-        Solved,      // the score grew and the task is closed
-        Failed,      // counted; the lines hold the verdict and the diagnoses
-        ModelShown,  // the fifth failure: the model answer goes into the answer box
+        Unchanged,  // the typed text equals the last stripped answer: nothing counted
+        Solved,     // the score grew and the task is closed
+        Failed,     // counted; the lines hold the verdict and the diagnoses
+        ModelShown, // the fifth failure: the model answer goes into the answer box
     };
 
     Verdict verdict = Verdict::Unchanged;
@@ -56,13 +56,13 @@ public:
     const AnswerTable &Answers() const { return answers; }
 
 private:
-    qint16 task = 0;          // 0 before the first task and after Start, then 1 to taskCount
-    qint16 failedChecks = 0;  // failed checks of the current task, 0 to 4
-    float score = 0;          // each solve adds 1 − failedChecks/15
-    bool done = false;        // no task is open for checking, so the next may open
-    bool tasksOver = false;   // the last task is behind us: no check runs
-    qint16 pageCount = 0;     // taskCount + 1 from the first activation on
-    QString prevAnswer;       // during a check: the stripped answer of the one before
-    QString curAnswer;        // the stripped answer of the last check
+    qint16 task = 0;         // 0 before the first task and after Start, then 1 to taskCount
+    qint16 failedChecks = 0; // failed checks of the current task, 0 to 4
+    float score = 0;         // each solve adds 1 − failedChecks/15
+    bool done = false;       // no task is open for checking, so the next may open
+    bool tasksOver = false;  // the last task is behind us: no check runs
+    qint16 pageCount = 0;    // taskCount + 1 from the first activation on
+    QString prevAnswer;      // during a check: the stripped answer of the one before
+    QString curAnswer;       // the stripped answer of the last check
     AnswerTable answers;
 };

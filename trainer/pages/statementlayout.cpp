@@ -59,7 +59,7 @@ StatementLayout::StatementLayout(int task)
     const QRawFont fonts[2] = {m_font, superscriptFont};
 
     QList<quint32> glyphs[2];
-    QList<QPointF> positions[2];   // in pixels, for drawing
+    QList<QPointF> positions[2]; // in pixels, for drawing
 
     for (qsizetype n = 0; n < paragraphs.size(); ++n) {
         const Paragraph &paragraph = paragraphs[n];
@@ -71,8 +71,7 @@ StatementLayout::StatementLayout(int task)
             const bool raised = paragraph.superscripts.contains(i);
             const QRawFont &font = fonts[raised];
             const QList<quint32> glyph = font.glyphIndexesForString(paragraph.text.mid(i, 1));
-            const QList<QPointF> advance =
-                    font.advancesForGlyphIndexes(glyph, QRawFont::UseDesignMetrics);
+            const QList<QPointF> advance = font.advancesForGlyphIndexes(glyph, QRawFont::UseDesignMetrics);
             CharCell cell;
             cell.left = pen;
             cell.right = pen + (advance.isEmpty() ? 0 : advance.first().x());

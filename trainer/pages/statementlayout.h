@@ -20,22 +20,22 @@ struct CharCell
 {
     qreal left = 0;
     qreal right = 0;
-    bool superscript = false;   // the smaller "2" raised above the line
+    bool superscript = false; // the smaller "2" raised above the line
 };
 
 struct StatementLine
 {
-    QString text;               // the paragraph, blanks included
-    qreal baseline = 0;         // twips below the page's top edge
-    QList<CharCell> cells;      // one per character of `text`
+    QString text;          // the paragraph, blanks included
+    qreal baseline = 0;    // twips below the page's top edge
+    QList<CharCell> cells; // one per character of `text`
 };
 
 class StatementLayout
 {
 public:
-    static constexpr qreal textSize = 320;          // 16 pt in twips
-    static constexpr qreal superscriptSize = 210;   // 10.5 pt
-    static constexpr qreal superscriptRise = 148;   // above the line's baseline
+    static constexpr qreal textSize = 320;        // 16 pt in twips
+    static constexpr qreal superscriptSize = 210; // 10.5 pt
+    static constexpr qreal superscriptRise = 148; // above the line's baseline
 
     // The layout of task `task`'s statement; empty for the title page 0.
     explicit StatementLayout(int task);
@@ -52,5 +52,5 @@ public:
 private:
     QRawFont m_font;
     QList<StatementLine> m_lines;
-    QList<QGlyphRun> m_runs;    // at pixel size, ready to draw
+    QList<QGlyphRun> m_runs; // at pixel size, ready to draw
 };

@@ -12,8 +12,8 @@
 
 struct Paragraph
 {
-    QString text;                    // as shown, blanks included, without the markup
-    QList<qsizetype> superscripts;   // positions in `text` of the raised characters
+    QString text;                  // as shown, blanks included, without the markup
+    QList<qsizetype> superscripts; // positions in `text` of the raised characters
 };
 
 // The paragraphs of task `task` (1 to taskCount), the last one possibly empty;

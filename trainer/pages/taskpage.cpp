@@ -10,8 +10,7 @@ const QColor textColor(0, 0, 128);
 
 } // namespace
 
-TaskPage::TaskPage(int index, QWidget *parent)
-    : QWidget(parent), m_index(index)
+TaskPage::TaskPage(int index, QWidget *parent) : QWidget(parent), m_index(index)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(SizeInTwips(index) / twipsPerPixel);
