@@ -1,7 +1,7 @@
 # The statements' texts, compiled into the trainer; included by trainer/CMakeLists.txt.
 # The number of tasks is kept once, in tasks.h.
-file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/tasks.h task_count_line REGEX "taskCount = [0-9]+")
-if(NOT task_count_line MATCHES "taskCount = ([0-9]+)")
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/tasks.h task_count_line REGEX "taskCount *= *[0-9]+")
+if(NOT task_count_line MATCHES "taskCount *= *([0-9]+)")
   message(FATAL_ERROR "trainer/tasks.h does not say how many tasks there are")
 endif()
 set(task_count ${CMAKE_MATCH_1})
