@@ -15,8 +15,6 @@ using namespace checktexts;
 using namespace diagnosistexts;
 using Verdict = CheckResult::Verdict;
 
-Q_DECLARE_METATYPE(CheckResult::Verdict)
-
 namespace {
 
 // A work activated, as the window's first activation leaves it, with task t open.
