@@ -14,9 +14,9 @@ class TaskPage : public QWidget
     Q_OBJECT
 
 public:
-    // index 0 is the empty title page; 1 to 36 are the tasks' statements.
+    // index 0 is the empty title page; 1 to taskCount are the tasks' statements.
     // The page takes its own fixed size (SizeInTwips at 15 twips a pixel).
-    TaskPage(int index, QWidget *parent = nullptr);
+    explicit TaskPage(int index, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
     QColor backColor() const { return m_backColor; }
