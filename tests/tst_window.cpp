@@ -253,8 +253,10 @@ void TestWindow::resizedWindowStaysOnePiece()
 void TestWindow::labelsDrawFromTheirCorner_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"а", "Label1", "Label2", "Label3", "Lbl_Name"})
-        QTest::newRow(name) << QString::fromUtf8(name);
+    QTest::addColumn<bool>("taskOpen"); // Label1 has a text only while a task is open
+    for (const char *name : {"а", "Label2", "Label3", "Lbl_Name"})
+        QTest::newRow(name) << QString::fromUtf8(name) << false;
+    QTest::newRow("Label1") << u"Label1"_s << true;
 }
 
 void TestWindow::labelsDrawFromTheirCorner()
@@ -262,10 +264,14 @@ void TestWindow::labelsDrawFromTheirCorner()
     // The ink of each label lies where the text drawn from the label's
     // top-left corner puts it, not centred in the label's height.
     QFETCH(QString, name);
+    QFETCH(bool, taskOpen);
     auto *label = f->window->findChild<QLabel *>(name);
     QVERIFY(label);
-    if (label->text().isEmpty())
-        label->setText(QStringLiteral("Задание № 36"));
+    if (taskOpen) {
+        f->giveName(u"Иванов"_s);
+        f->key(Qt::Key_F2);
+    }
+    QVERIFY(!label->text().isEmpty());
 
     const QColor window(235, 204, 148);
     const auto ink = [&window](const QImage &image) {
