@@ -219,7 +219,8 @@ void TestWindow::frameAndColours()
     QCOMPARE(shot.pixelColor(f->comment->geometry().center()), box);
     // The command buttons' face in their colour, enabled or not.
     QCOMPARE(shot.pixelColor(f->news->geometry().center() + QPoint(0, 12)), QColor(242, 225, 155));
-    f->news->setEnabled(true);
+    f->giveName(u"Иванов"_s); // which enables news
+    QVERIFY(f->news->isEnabled());
     QCOMPARE(f->news->grab().toImage().pixelColor(f->news->width() / 2, f->news->height() - 8),
              QColor(242, 225, 155));
 
