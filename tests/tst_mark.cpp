@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <cmath>
 
@@ -339,23 +338,15 @@ void TestMark::unwritableFileIsReported()
 
     WindowFixture f;
     QVERIFY(f.start(path));
-    QString title, text;
-    int buttons = 0;
-    QMessageBox::Icon icon = QMessageBox::Question;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = int(box->buttons().size());
-        box->accept();
-    });
+    SeenMessageBox box;
+    ReadNextMessageBox(box);
     f.key(Qt::Key_F4);
-    QCOMPARE(title, QStringLiteral("expr"));
-    QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(reason), qPrintable(text));
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, 1);
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("expr"));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)) && box.text.contains(reason),
+             qPrintable(box.text));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons.size(), 1);
     // The work goes on: the mark is shown all the same.
     QCOMPARE(f.mark->text(), QStringLiteral(" 1"));
     QVERIFY(!QFile::exists(path));

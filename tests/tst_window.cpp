@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRawFont>
-#include <QTimer>
 
 #include <cmath>
 
@@ -449,43 +448,27 @@ void TestWindow::menuBoxes()
     f->key(Qt::Key_F3);
     const QMap<QString, QString> before = Snapshot(*f);
 
-    QString shownTitle, shownText;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    QList<QMessageBox::StandardButton> buttons;
-    bool buttonIcons = true;
-    int width = 0;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shownTitle = box->windowTitle();
-        shownText = box->text();
-        icon = box->icon();
-        buttonIcons = false;
-        for (QAbstractButton *b : box->buttons()) {
-            buttons << box->standardButton(b);
-            buttonIcons = buttonIcons || !b->icon().isNull();
-        }
-        width = box->width();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    SeenMessageBox box;
+    ReadNextMessageBox(box);
     // Open the menu and choose the item, as the pupil does.
     QTest::mouseClick(w.menuBar(), Qt::LeftButton, {},
                       w.menuBar()->actionGeometry(f->program->menuAction()).center());
     QTRY_VERIFY(f->program->isVisible());
     QTest::mouseClick(f->program, Qt::LeftButton, {}, f->program->actionGeometry(action).center());
 
-    QCOMPARE(shownTitle, title);
-    QCOMPARE(shownText, text);
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QVERIFY(!buttonIcons);
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(!box.buttonIcons);
     // At least as wide as its title in bold, with room beside it for the
     // frame's icon and three buttons, each as wide as a line is high.
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
-             qPrintable(QString::number(width)));
+    QVERIFY2(box.width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
+             qPrintable(QString::number(box.width)));
     const QString changes = Changes(before, Snapshot(*f));
     QVERIFY2(changes.isEmpty(), qPrintable(changes));
 }

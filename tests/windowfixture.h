@@ -12,12 +12,47 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <array>
 #include <memory>
+
+// What a message box showed, read by ReadNextMessageBox.
+struct SeenMessageBox
+{
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    bool buttonIcons = false; // an icon on any of its buttons
+    int width = 0;
+};
+
+// Reads the next message box into `seen` as soon as it opens, and closes it
+// with Return, so that its modal exec() does not block the test. `seen` must
+// live until the box has opened.
+inline void ReadNextMessageBox(SeenMessageBox &seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen.seen = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton *b : box->buttons()) {
+            seen.buttons << box->standardButton(b);
+            seen.buttonIcons = seen.buttonIcons || !b->icon().isNull();
+        }
+        seen.width = box->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
 
 struct WindowFixture
 {
