@@ -84,8 +84,8 @@ private Q_SLOTS:
     void markDrawsDigits();
     void centring_data();
     void centring();
+    void tabOrder_data();
     void tabOrder();
-    void tabOrderWithATaskOpen();
     void menuItemsInOrder();
     void menuBoxes_data();
     void menuBoxes();
@@ -356,31 +356,33 @@ void TestWindow::centring()
     QCOMPARE(CentredTopLeft(screen, outer), topLeft);
 }
 
-void TestWindow::tabOrder()
+void TestWindow::tabOrder_data()
 {
-    f->giveName(QStringLiteral("Ann"));
+    QTest::addColumn<bool>("taskOpen");
+    QTest::addColumn<QStringList>("visited"); // the controls' names, one a Tab
+
     // news and balls on, Check off, the name entry hidden.
-    QCOMPARE(QApplication::focusWidget(), f->answer);
-    QList<QWidget *> visited;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget();
-    }
-    QCOMPARE(visited, (QList<QWidget *>{f->news, f->balls, f->comment, f->answer}));
+    QTest::newRow("before the first task")
+        << false << QStringList{u"news"_s, u"balls"_s, u"comment"_s, u"answer"_s};
+    // Check on, news off, the mark box disabled: Tab passes over them.
+    QTest::newRow("with a task open")
+        << true << QStringList{u"balls"_s, u"Check"_s, u"comment"_s, u"answer"_s};
 }
 
-void TestWindow::tabOrderWithATaskOpen()
+void TestWindow::tabOrder()
 {
+    QFETCH(bool, taskOpen);
+    QFETCH(QStringList, visited);
     f->giveName(QStringLiteral("Ann"));
-    f->key(Qt::Key_F2);
-    // Check on, news off, the mark box disabled: Tab passes over them.
+    if (taskOpen)
+        f->key(Qt::Key_F2);
     QCOMPARE(QApplication::focusWidget(), f->answer);
-    QList<QWidget *> visited;
-    for (int i = 0; i < 4; ++i) {
+    QStringList names;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget();
+        names << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QList<QWidget *>{f->balls, f->Check, f->comment, f->answer}));
+    QCOMPARE(names, visited);
 }
 
 void TestWindow::menuItemsInOrder()
