@@ -1,6 +1,7 @@
 #include "frmexpr.h"
 
 #include "fonts.h"
+#include "mark.h"
 #include "pages/taskpage.h"
 #include "twips.h"
 

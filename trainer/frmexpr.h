@@ -10,7 +10,7 @@
 // into a mark (ShowMark), which goes to the results file with the pupil's name.
 #pragma once
 
-#include "mark.h"
+#include "resultsfile.h"
 #include "tasks.h"
 #include "work.h"
 

@@ -1,5 +1,5 @@
 #include "frmexpr.h"
-#include "mark.h"
+#include "resultsfile.h"
 
 #include <QApplication>
 
