@@ -3,11 +3,15 @@
 #include "resultsfile.h"
 #include "windowfixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,9 +32,23 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 }
 
 #ifndef Q_OS_WIN
+// The number a round of appendlines answers with, or -1 when none comes.
+int RoundWritten(QProcess &trainer)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!trainer.canReadLine()) {
+        if (waited.elapsed() > 10000 || !trainer.waitForReadyRead(10000))
+            return -1;
+    }
+    bool ok = false;
+    const int written = trainer.readLine().trimmed().toInt(&ok);
+    return ok ? written : -1;
+}
+
 // While it lives, files may grow to `limit` bytes and no further. Going past the
-// limit fails with EFBIG only because the test, as the program does, calls
-// KeepRunningPastFileSizeLimit first; without that SIGXFSZ kills the test.
+// limit fails with EFBIG only because initTestCase, as the program does, calls
+// KeepRunningPastFileSizeLimit; without that SIGXFSZ kills the test.
 // Nothing may be logged meanwhile: the test's own output counts too.
 class FileSizeLimit
 {
@@ -92,6 +110,7 @@ class TestResultsFile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void lineBytes_data();
     void lineBytes();
     void linesAreAppended();
@@ -99,10 +118,18 @@ private Q_SLOTS:
     void openFailureGivesSystemReason();
     void lineThatDoesNotFitIsNotWritten_data();
     void lineThatDoesNotFitIsNotWritten();
+    void cutBackLeavesWhatFollows_data();
+    void cutBackLeavesWhatFollows();
+    void twoTrainersKeepEachOthersLines();
     void defaultPathIsInHome_data();
     void defaultPathIsInHome();
     void unwritableFileIsReported();
 };
+
+void TestResultsFile::initTestCase()
+{
+    KeepRunningPastFileSizeLimit();
+}
 
 void TestResultsFile::lineBytes_data()
 {
@@ -195,7 +222,6 @@ void TestResultsFile::lineThatDoesNotFitIsNotWritten_data()
 void TestResultsFile::lineThatDoesNotFitIsNotWritten()
 {
 #ifndef Q_OS_WIN
-    KeepRunningPastFileSizeLimit();
     QFETCH(int, room);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("expression.txt"));
@@ -219,6 +245,115 @@ void TestResultsFile::lineThatDoesNotFitIsNotWritten()
     // With the limit gone, the next line follows the old content directly.
     QVERIFY(AppendLineToFile(path, QStringLiteral("12"), &reason));
     QCOMPARE(ReadAll(path), earlier + "12\r\n");
+#endif
+}
+
+void TestResultsFile::cutBackLeavesWhatFollows_data()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows cuts back through QFile.");
+#else
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QByteArray>("left");
+
+    // Our fragment "Ива" (3 bytes) follows two old lines.
+    QTest::newRow("nothing after it")
+        << QByteArray() << true << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
+    QTest::newRow("another trainer's line after it")
+        << QByteArray(" 7\r\n") << false
+        << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n\xc8\xe2\xe0 7\r\n");
+#endif
+}
+
+void TestResultsFile::cutBackLeavesWhatFollows()
+{
+#ifndef Q_OS_WIN
+    QFETCH(QByteArray, after);
+    QFETCH(bool, cut);
+    QFETCH(QByteArray, left);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("expression.txt"));
+    const QByteArray earlier("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
+    QVERIFY(WriteFile(path, earlier + "\xc8\xe2\xe0" + after));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const bool done = CutBackFragment(fd, earlier.size(), earlier.size() + 3);
+    ::close(fd);
+    QCOMPARE(done, cut);
+    QCOMPARE(ReadAll(path), left);
+#endif
+}
+
+void TestResultsFile::twoTrainersKeepEachOthersLines()
+{
+#ifdef Q_OS_WIN
+    QSKIP("File-size limits are a POSIX resource limit.");
+#else
+    // Two trainers append to one fresh file each round. One is under a
+    // file-size limit, so that its line that reaches the limit fails part-way
+    // and is cut back off; the other appends all its lines meanwhile. Without
+    // a lock between them, the other's line lands now and then between the
+    // fragment and its cut: glued to the fragment, or cut off with it after
+    // being reported as written.
+    constexpr int otherLines = 60;
+    QProcess limited;
+    QProcess other;
+    limited.start(QStringLiteral(APPENDLINES),
+                  {QStringLiteral("A%1------"), QStringLiteral("1000"), QStringLiteral("200")});
+    other.start(QStringLiteral(APPENDLINES), {QStringLiteral("B%1"), QString::number(otherLines)});
+    QVERIFY(limited.waitForStarted() && other.waitForStarted());
+
+    const QRegularExpression limitedLine(QStringLiteral("^A\\d{4}------$"));
+    const QRegularExpression otherLine(QStringLiteral("^B\\d{4}$"));
+    QTemporaryDir dir;
+    QElapsedTimer clock;
+    clock.start();
+    int rounds = 0;
+    int torn = 0;
+    int notWhole = 0; // reported as written, but not in the file whole
+    QStringList examples;
+    for (; rounds < 300 && clock.elapsed() < 20000; ++rounds) {
+        const QString path = dir.filePath(QStringLiteral("%1.txt").arg(rounds));
+        const QByteArray request = QFile::encodeName(path) + '\n';
+        // Sent at once, not when the event loop gets round to it, so that
+        // both trainers start the round together.
+        limited.write(request);
+        other.write(request);
+        QVERIFY(limited.waitForBytesWritten() && other.waitForBytesWritten());
+        const int limitedWritten = RoundWritten(limited);
+        const int otherWritten = RoundWritten(other);
+        QCOMPARE(otherWritten, otherLines);
+        QVERIFY(limitedWritten >= 0);
+
+        // What follows the last CR LF is empty unless a fragment was left.
+        const QStringList lines = QString::fromLatin1(ReadAll(path)).split(QStringLiteral("\r\n"));
+        int limitedFound = 0;
+        int otherFound = 0;
+        for (const QString &line : std::as_const(lines)) {
+            if (limitedLine.match(line).hasMatch()) {
+                ++limitedFound;
+            } else if (otherLine.match(line).hasMatch()) {
+                ++otherFound;
+            } else if (!line.isEmpty()) {
+                ++torn;
+                if (examples.size() < 3)
+                    examples << QStringLiteral("\"%1\"").arg(line);
+            }
+        }
+        notWhole += qAbs(limitedWritten - limitedFound) + qAbs(otherWritten - otherFound);
+    }
+    limited.closeWriteChannel();
+    other.closeWriteChannel();
+    QVERIFY(limited.waitForFinished() && other.waitForFinished());
+    QVERIFY2(torn == 0 && notWhole == 0,
+             qPrintable(QStringLiteral("after %1 rounds: %2 torn lines (%3), %4 lines reported as written "
+                                       "but not whole in the file")
+                            .arg(rounds)
+                            .arg(torn)
+                            .arg(examples.join(QStringLiteral(", ")))
+                            .arg(notWhole)));
+    QVERIFY(rounds >= 50);
 #endif
 }
 

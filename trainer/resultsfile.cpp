@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -142,18 +143,22 @@ bool AppendLineToFile(const QString &path, const QString &text, QString *reason)
         *reason = qt_error_string(errno);
         return false;
     }
+    // Trainers that share the file take turns from the write through the
+    // cut-back: another one waits here until our line is whole or gone again,
+    // so it can neither glue its line to our fragment nor lose it to our cut.
+    // Where the file system refuses the lock the line is written all the same.
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
     off_t first, last;
     bool contiguous;
     const int writeError = WriteAll(fd, line, &first, &last, &contiguous);
     if (writeError != 0) {
-        // Cut our fragment off only while the file still ends where it ended:
-        // a line another trainer appended meanwhile must stay.
-        struct stat status;
-        const bool ours =
-            first >= 0 && last >= 0 && contiguous && ::fstat(fd, &status) == 0 && status.st_size == last;
-        if (ours && ::ftruncate(fd, first) != 0) {
-            // The fragment stays; the write's reason is still the one to give.
-        }
+        if (first >= 0 && last >= 0 && contiguous)
+            CutBackFragment(fd, first, last);
+        // The fragment stays where the cut-back could not be made; the
+        // write's reason is still the one to give.
         ::close(fd);
         *reason = qt_error_string(writeError);
         return false;
@@ -165,6 +170,18 @@ bool AppendLineToFile(const QString &path, const QString &text, QString *reason)
     return true;
 #endif
 }
+
+#ifndef Q_OS_WIN
+bool CutBackFragment(int fd, qint64 begin, qint64 end)
+{
+    // Only while the file still ends where our bytes ended: a line that
+    // someone appended after them must stay, with our fragment before it.
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || status.st_size != end)
+        return false;
+    return ::ftruncate(fd, off_t(begin)) == 0;
+}
+#endif
 
 void KeepRunningPastFileSizeLimit()
 {

@@ -19,10 +19,19 @@ QByteArray EncodeResultLine(const QString &text);
 // Appends one line to the file, creating the file when it is missing. The line
 // goes in one write, which keeps lines whole when two trainers append at once;
 // a short write (disk full, file-size limit) is continued, and when the rest
-// fails too, our fragment is cut back off if nothing was appended after it, so
-// the line is in the file whole or not at all. Nothing else is ever truncated.
-// On failure returns false and sets `reason` to the system's explanation.
+// fails too, our fragment is cut back off (CutBackFragment), so the line is in
+// the file whole or not at all. That fragment is all the program ever removes.
+// Off Windows the file is locked (flock) from the write through the cut-back,
+// so another trainer appends only before or after. On failure returns false
+// and sets `reason` to the system's explanation.
 bool AppendLineToFile(const QString &path, const QString &text, QString *reason);
+
+#ifndef Q_OS_WIN
+// Truncates the open file back to `begin` if it still ends at `end`, where the
+// fragment that we wrote from `begin` ended; returns whether it did. Whatever
+// was appended after our fragment keeps the file as it is.
+bool CutBackFragment(int fd, qint64 begin, qint64 end);
+#endif
 
 // Where files have a size limit (ulimit -f), a write past it would end the
 // program with SIGXFSZ, and the pupil's work with it; ignored, the write fails
