@@ -124,6 +124,7 @@ private Q_SLOTS:
     void defaultPathIsInHome_data();
     void defaultPathIsInHome();
     void unwritableFileIsReported();
+    void markWaitsForTheNameLine();
 };
 
 void TestResultsFile::initTestCase()
@@ -428,6 +429,40 @@ void TestResultsFile::unwritableFileIsReported()
     // The work goes on: the mark is shown all the same.
     QCOMPARE(f.mark->text(), QStringLiteral(" 1"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestResultsFile::markWaitsForTheNameLine()
+{
+#ifdef Q_OS_WIN
+    QSKIP("File-size limits are a POSIX resource limit.");
+#else
+    // The disk nearly full: the name's line does not fit, a mark's would.
+    // Written alone, the mark would follow the previous pupil's name.
+    WindowFixture f;
+    QVERIFY(f.start());
+    const QByteArray earlier("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
+    QVERIFY(WriteFile(f.resultsPath(), earlier));
+    const QByteArray name("\xc8\xe2\xe0\xed\xee\xe2 \xcf\xb8\xf2\xf0\r\n");
+    SeenMessageBox nameBox;
+    SeenMessageBox markBox;
+    {
+        FileSizeLimit limit(rlim_t(earlier.size() + 4));
+        QVERIFY(limit.applied);
+        ReadNextMessageBox(nameBox);
+        f.giveName(QStringLiteral("Иванов Пётр"));
+        ReadNextMessageBox(markBox);
+        f.key(Qt::Key_F4);
+    }
+    QVERIFY(nameBox.seen);
+    QVERIFY2(markBox.seen && markBox.text.contains(qt_error_string(EFBIG)), qPrintable(markBox.text));
+    QCOMPARE(f.mark->text(), QStringLiteral(" 1"));
+    QCOMPARE(f.results(), earlier);
+
+    // Room again: the next mark writes the name first, and the name once.
+    f.key(Qt::Key_F4);
+    f.key(Qt::Key_F4);
+    QCOMPARE(f.results(), earlier + name + " 1\r\n 1\r\n");
+#endif
 }
 
 QTEST_MAIN(TestResultsFile)

@@ -363,7 +363,9 @@ void frmexpr::StartWork()
     OLE1[0]->setVisible(true);
     if (!named)
         return;
-    AppendResultLine(Txt_Name->text());
+    owedName = Txt_Name->text();
+    if (AppendResultLine(owedName))
+        owedName.clear();
     answer->setEnabled(true);
     news->setEnabled(true);
     Check->setEnabled(false);
@@ -414,16 +416,25 @@ void frmexpr::CheckAnswer()
 void frmexpr::ShowMark()
 {
     mark->setText(MarkText(work.Score()));
+    // A mark follows its pupil's name in the file, or stays out of it: were
+    // it written after a name line that failed, it would stand under the
+    // name of whoever wrote the line before.
+    if (!owedName.isEmpty()) {
+        if (!AppendResultLine(owedName))
+            return;
+        owedName.clear();
+    }
     AppendResultLine(mark->text());
 }
 
-void frmexpr::AppendResultLine(const QString &text)
+bool frmexpr::AppendResultLine(const QString &text)
 {
     QString reason;
     if (AppendLineToFile(resultsPath, text, &reason))
-        return;
+        return true;
     ShowMessage(QStringLiteral("expr"), QStringLiteral("Не удалось записать результат в файл %1: %2")
                                             .arg(QDir::toNativeSeparators(resultsPath), reason));
+    return false;
 }
 
 void frmexpr::ShowMessage(const QString &title, const QString &text)

@@ -63,9 +63,9 @@ private:
     void CheckAnswer();
     void ShowMark();
 
-    // Adds one line to the results file; if that fails the pupil is told and
-    // the work goes on without the line.
-    void AppendResultLine(const QString &text);
+    // Adds one line to the results file and returns true; if that fails the
+    // pupil is told, the work goes on without the line, and it returns false.
+    bool AppendResultLine(const QString &text);
 
     // A modal box with the title, the text and an OK button.
     void ShowMessage(const QString &title, const QString &text);
@@ -74,6 +74,10 @@ private:
     bool activated = false;
     bool nameTyped = false; // something was typed into Txt_Name; never cleared
     QString resultsPath;
+    // The pupil's name while its line is not in the results file yet; empty
+    // when nothing is owed (an empty name writes no line). The next mark
+    // writes it first.
+    QString owedName;
 
     // The controls, named as the school's teachers know them: `balls` is the
     // mark, `cells` the goals, `auther` the author, and the title `а` is the
