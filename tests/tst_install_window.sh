@@ -2,7 +2,8 @@
 # Starts the installed program as a desktop's launcher would, from its entry's Exec, on a
 # private X server, and checks the window it maps: its WM_CLASS class must be the entry's
 # StartupWMClass (that is how a taskbar puts the window with its entry) and its caption
-# "expr". Run by tst_install.cmake after the install.
+# "expr"; and that the program ignores SIGXFSZ, so that a write past a file-size limit
+# fails with EFBIG instead of killing it. Run by tst_install.cmake after the install.
 #   tst_install_window.sh <the prefix's bin dir> <installed desktop entry>
 # Every wait is bounded and the program and the server are stopped on every way out;
 # `timeout` ends them even if this script is killed before it can.
@@ -19,6 +20,7 @@ fail() {
 for tool in Xvfb xwininfo xprop timeout; do
   command -v "$tool" >/dev/null || fail "$tool not found (Debian packages xvfb, x11-utils; scripts/test installs them)"
 done
+env --default-signal=XFSZ true 2>/dev/null || fail "env has no --default-signal (coreutils 9 has it)"
 
 # The value of a key in the [Desktop Entry] group.
 value() {
@@ -74,9 +76,11 @@ done
 export DISPLAY=:$(cat "$tmp/display")
 
 # A home of its own, so that whatever the program might write stays out of the real one.
+# SIGXFSZ starts at its default: an ignore is inherited across exec, so one from whoever
+# runs this test would otherwise pass for the program's own.
 mkdir -m 700 "$tmp/home" "$tmp/runtime"
 HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/runtime QT_QPA_PLATFORM=xcb \
-  timeout -k 2 "$lifetime" env -u WAYLAND_DISPLAY "$program" >"$tmp/program.log" 2>&1 &
+  timeout -k 2 "$lifetime" env -u WAYLAND_DISPLAY --default-signal=XFSZ "$program" >"$tmp/program.log" 2>&1 &
 program_pid=$!
 
 # With no window manager the program's windows are children of the root; the one that
@@ -100,6 +104,14 @@ done
 class_line=$(xprop -id "$window" WM_CLASS)
 class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$class_line")
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+# $program_pid is timeout's; the window names the program's own process. SigIgn in its
+# status is a hex mask of the ignored signals, signal n at bit n-1.
+pid=$(xprop -id "$window" _NET_WM_PID | sed -n 's/^_NET_WM_PID(CARDINAL) = \([0-9][0-9]*\)$/\1/p')
+xfsz=$(kill -l XFSZ)
+sigign=
+if [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$program")" ]; then
+  sigign=$(sed -n 's/^SigIgn:[[:space:]]*\([0-9a-f][0-9a-f]*\)$/\1/p' "/proc/$pid/status" 2>/dev/null || true)
+fi
 
 failures=0
 if [ "$class" != "$wm_class" ]; then
@@ -110,9 +122,16 @@ if [ "$title" != "expr" ]; then
   echo "FAIL: the window's caption is \"$title\", not \"expr\"" >&2
   failures=1
 fi
+if [ -z "$sigign" ]; then
+  echo "FAIL: no SigIgn for the window's _NET_WM_PID \"$pid\" as a process of $program" >&2
+  failures=1
+elif (((0x$sigign >> (xfsz - 1) & 1) == 0)); then
+  echo "FAIL: the program (pid $pid, SigIgn $sigign) does not ignore SIGXFSZ ($xfsz): a write past a file-size limit would kill it" >&2
+  failures=1
+fi
 if [ -e "$tmp/home/expression.txt" ]; then
   echo "FAIL: starting the program wrote ~/expression.txt" >&2
   failures=1
 fi
 [ "$failures" -eq 0 ] || exit 1
-echo "$program on $DISPLAY: window $window, $class_line, caption \"$title\""
+echo "$program on $DISPLAY: window $window, $class_line, caption \"$title\", pid $pid ignores SIGXFSZ ($xfsz; SigIgn $sigign)"
