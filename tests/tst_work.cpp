@@ -217,7 +217,7 @@ void TestWork::outcomesOnTask4()
     const CheckResult result = work.CheckAnswer(typed);
     QCOMPARE(result.lines, expected);
     QCOMPARE(result.verdict, solved ? Verdict::Solved : Verdict::Failed);
-    QCOMPARE(result.opensNextTask, solved);
+    QCOMPARE(result.newsOnCheckOff, solved);
     QCOMPARE(result.modelAnswer, QString()); // the answer box keeps what was typed
     QCOMPARE(work.Done(), solved);
     QCOMPARE(work.FailedChecks(), qint16(solved ? 0 : 1));
@@ -265,7 +265,7 @@ void TestWork::repeatedChecks()
     CheckResult result = check("x>0andy>0");
     QCOMPARE(result.verdict, Verdict::Unchanged);
     QCOMPARE(result.lines, QStringList{});
-    QVERIFY(!result.opensNextTask);
+    QVERIFY(!result.newsOnCheckOff);
     QCOMPARE(work.FailedChecks(), qint16(2));
     QCOMPARE(work.PrevAnswer(), QStringLiteral("x>0andy>0"));
     QCOMPARE(work.CurAnswer(), QStringLiteral("x>0andy>0"));
@@ -275,7 +275,7 @@ void TestWork::repeatedChecks()
 
     result = check("(x>0)and(y>0)");
     QCOMPARE(result.lines, QStringList{solved});
-    QVERIFY(result.opensNextTask);
+    QVERIFY(result.newsOnCheckOff);
     QCOMPARE(work.Score(), 0.8666667f);
     QVERIFY(work.Done());
 
@@ -309,7 +309,7 @@ void TestWork::emptyBoxChecks()
     const CheckResult fifth = work.CheckAnswer(QStringLiteral(" "));
     QCOMPARE(fifth.verdict, Verdict::ModelShown);
     QCOMPARE(fifth.modelAnswer, QStringLiteral("x<=0"));
-    QVERIFY(!fifth.opensNextTask);
+    QVERIFY(!fifth.newsOnCheckOff);
     QVERIFY(work.Done());
 }
 
@@ -320,7 +320,7 @@ void TestWork::fifthFailureShowsModel()
     for (int attempt = 1; attempt <= 4; ++attempt) {
         const CheckResult result = work.CheckAnswer(typed);
         QCOMPARE(result.lines, (QStringList{failed, missingBrackets}));
-        QVERIFY(!result.opensNextTask);
+        QVERIFY(!result.newsOnCheckOff);
         QCOMPARE(work.FailedChecks(), qint16(attempt));
         typed += u' ';
     }
@@ -328,7 +328,7 @@ void TestWork::fifthFailureShowsModel()
     QCOMPARE(fifth.verdict, Verdict::ModelShown);
     QCOMPARE(fifth.lines, (QStringList{showAnswer, markUnchanged}));
     QCOMPARE(fifth.modelAnswer, QStringLiteral("(x>0)and(y>0)"));
-    QVERIFY(fifth.opensNextTask);
+    QVERIFY(fifth.newsOnCheckOff);
     QCOMPARE(work.CurAnswer(), QStringLiteral("x>0"));
     QCOMPARE(work.Score(), 0.0f);
     QCOMPARE(work.FailedChecks(), qint16(0));
@@ -357,7 +357,7 @@ void TestWork::taskZeroNeverMatches()
     QCOMPARE(fifth.lines, (QStringList{showAnswer, markUnchanged}));
     QCOMPARE(fifth.verdict, Verdict::ModelShown);
     QCOMPARE(fifth.modelAnswer, QString()); // row 0 has no model answer
-    QVERIFY(fifth.opensNextTask);
+    QVERIFY(fifth.newsOnCheckOff);
     QVERIFY(work.Done());
 }
 

@@ -401,13 +401,16 @@ void frmexpr::CheckAnswer()
     answer->setFocus();
     comment->clear();
     const CheckResult result = work.CheckAnswer(answer->text());
+    // Both switches stay. After the fifth failure of an answer of blanks only
+    // the stripped answer is empty, so the closing switch below keeps still and
+    // only this one closes the task; after a solve only the closing one does.
     if (result.verdict == CheckResult::Verdict::ModelShown) {
         answer->setText(result.modelAnswer);
         news->setEnabled(true);
         Check->setEnabled(false);
     }
     comment->addItems(result.lines);
-    if (result.opensNextTask) {
+    if (result.newsOnCheckOff) {
         news->setEnabled(true);
         Check->setEnabled(false);
     }

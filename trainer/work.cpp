@@ -66,6 +66,6 @@ CheckResult Work::CheckAnswer(const QString &typed)
         }
     }
 
-    result.opensNextTask = !curAnswer.isEmpty() && done;
+    result.newsOnCheckOff = !curAnswer.isEmpty() && done;
     return result;
 }

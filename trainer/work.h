@@ -23,8 +23,9 @@ struct CheckResult
     Verdict verdict = Verdict::Unchanged;
     QStringList lines;   // for the comment list, in order
     QString modelAnswer; // with ModelShown: the text for the answer box
-    // The task is closed with a non-empty answer: `news` on, `Check` off.
-    bool opensNextTask = false;
+    // The check's closing switch: the task is closed (`done`) and the stripped
+    // answer is not empty, so `news` goes on and `Check` off.
+    bool newsOnCheckOff = false;
 };
 
 class Work
