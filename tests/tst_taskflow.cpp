@@ -105,7 +105,10 @@ private Q_SLOTS:
     void modifiersAreIgnored();
     void checkKeyNeedsText();
     void checkButtonRunsOnAnEmptyBox();
+    void fifthFailureShowsTheModelInTheBox_data();
     void fifthFailureShowsTheModelInTheBox();
+    void startEmptiesTheBoxes_data();
+    void startEmptiesTheBoxes();
     void nameBoxStartsOnlyOnceTyped();
     void pastedNameWritesOneLine_data();
     void pastedNameWritesOneLine();
@@ -448,17 +451,31 @@ void TestTaskFlow::checkButtonRunsOnAnEmptyBox()
     QCOMPARE(f->work().FailedChecks(), qint16(2));
 }
 
+void TestTaskFlow::fifthFailureShowsTheModelInTheBox_data()
+{
+    QTest::addColumn<QString>("typed"); // each attempt adds a blank to it
+    QTest::newRow("a wrong answer") << QStringLiteral("x>0");
+    // Stripped, the answer is empty: the task closes all the same.
+    QTest::newRow("blanks only") << QString();
+}
+
 void TestTaskFlow::fifthFailureShowsTheModelInTheBox()
 {
+    QFETCH(QString, typed);
     f->key(Qt::Key_F2);
     for (int attempt = 1; attempt <= 5; ++attempt) {
-        f->answerWith(QStringLiteral("x>0") + QString(attempt, u' '));
+        f->answerWith(typed + QString(attempt, u' '));
         f->key(Qt::Key_F3);
     }
     QCOMPARE(f->comments(), (QStringList{checktexts::showAnswer, checktexts::markUnchanged}));
     QCOMPARE(f->answer->text(), QStringLiteral("x<=0"));
     VERIFY_STATE(.done = true, .check = false, .news = true, .balls = false, .nameEntry = true,
                  .picture = false, .page = 1, .label1 = Caption(1), .focus = InAnswer);
+    // The closed task takes no more checks, by key or by button.
+    f->key(Qt::Key_F3);
+    QTest::mouseClick(f->Check, Qt::LeftButton);
+    QCOMPARE(f->comments(), (QStringList{checktexts::showAnswer, checktexts::markUnchanged}));
+    QCOMPARE(f->work().Score(), 0.0f);
 
     // A solve leaves the typed text in the box, blanks and all.
     f->key(Qt::Key_F2);
@@ -466,6 +483,35 @@ void TestTaskFlow::fifthFailureShowsTheModelInTheBox()
     f->key(Qt::Key_F3);
     QCOMPARE(f->comments(), QStringList{checktexts::solved});
     QCOMPARE(f->answer->text(), QStringLiteral("x mod 5 = 0"));
+}
+
+void TestTaskFlow::startEmptiesTheBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a name") << QStringLiteral("Ann");
+    QTest::newRow("an empty name") << QString();
+}
+
+void TestTaskFlow::startEmptiesTheBoxes()
+{
+    // A mark, an answer and the comments of a failed check from before the
+    // name; the start empties all three, whether a name is given or not.
+    QFETCH(QString, name);
+    f->key(Qt::Key_F2);
+    f->key(Qt::Key_F4);
+    f->answerWith(QStringLiteral("x>0"));
+    f->key(Qt::Key_F3);
+    QCOMPARE(f->mark->text(), QStringLiteral(" 1"));
+    QCOMPARE(f->comments().first(), checktexts::failed);
+
+    WindowFixture::type(f->Txt_Name, name.isEmpty() ? QStringLiteral("a") : name);
+    if (name.isEmpty())
+        QTest::keyClick(f->Txt_Name, Qt::Key_Backspace);
+    QTest::keyClick(f->Txt_Name, Qt::Key_Return);
+    QVERIFY(f->Txt_Name->isHidden());
+    QCOMPARE(f->mark->text(), QString());
+    QCOMPARE(f->answer->text(), QString());
+    QCOMPARE(f->comments(), QStringList{});
 }
 
 void TestTaskFlow::nameBoxStartsOnlyOnceTyped()
