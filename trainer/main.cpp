@@ -5,10 +5,10 @@
 
 int main(int argc, char *argv[])
 {
+    KeepRunningPastFileSizeLimit();
     // On X11 the application name is the class of the window's WM_CLASS, which the
     // desktop entry's StartupWMClass names; set it so that it does not follow the name
     // the program was started by. The caption stays the window's own title.
-    KeepRunningPastFileSizeLimit();
     QCoreApplication::setApplicationName(QStringLiteral("expr-trainer"));
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.exprtrainer.expr"));
