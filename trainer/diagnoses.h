@@ -2,12 +2,10 @@
 // (and, where it says so, the task's model answer) and returns the lines it
 // adds to the comment list, in order; none has any other effect.
 //
-// They keep the exact behaviour the pupils and teachers know, quirks included:
-// the nesting reduction does not look again at characters that a removal moved
-// under its scan position, the function search is a plain substring search
-// ("cost" is a wrongly written "cos", "sqrt" always contains a wrong "sqr"),
-// and the operator comparison reads the answer only as far as the model
-// answer reaches.
+// Their rules are kept literally, with what follows from them: the function
+// search is a plain substring search ("cost" is a wrongly written "cos",
+// "sqrt" always contains a wrong "sqr"), and the operator comparison reads the
+// answer only as far as the model answer reaches.
 #pragma once
 
 #include <QString>
@@ -39,5 +37,7 @@ QStringList DiagnoseOperatorOrder(const QString &answer, const QString &model);
 
 // The nesting reduction of DiagnoseBrackets on its working text
 // ("-" + answer + "-"): passes that each remove every "(" ... ")" pair with no
-// bracket inside that they meet, until a pass removes nothing.
+// bracket inside that they meet, until a pass removes nothing. A pass does not
+// look again at what a removal moved under its scan position; that costs only
+// further passes, as the text left at the end is the same either way.
 QString ReduceNesting(QString working);

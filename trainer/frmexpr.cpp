@@ -146,8 +146,8 @@ void frmexpr::BuildControls()
 
     // Command buttons draw their face in their own colour on every platform;
     // native styles ignore a button's palette, so they get the plain Windows
-    // style, whose flat face in the palette's colour with a bevel is the look
-    // the pupils know.
+    // style, which draws the face flat in the palette's colour with a bevel,
+    // as Windows draws a command button.
     QStyle *buttonStyle = QStyleFactory::create(QStringLiteral("Windows"));
     buttonStyle->setParent(this);
 
@@ -195,7 +195,7 @@ void frmexpr::BuildControls()
     mark = textBox("mark", Twips(6480, 600, 1455, 1320), Font(QStringLiteral("Impact"), 50.25, true, true));
     mark->setText(QStringLiteral(" "));
     mark->setEnabled(false);
-    // Disabled, its mark is drawn in the grey-text colour pupils know;
+    // Disabled, its mark is drawn in Windows' grey-text colour, (109, 109, 109);
     // Qt's own disabled grey is unreadable on the pale yellow.
     QPalette markPalette = mark->palette();
     markPalette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
@@ -282,7 +282,8 @@ bool frmexpr::event(QEvent *e)
 
 bool frmexpr::eventFilter(QObject *watched, QEvent *e)
 {
-    // The handlers only observe: every key and click goes on to the box.
+    // The handlers only observe: keys and clicks go on to the control, all but
+    // Enter on a command button, which is taken here and clicks the button.
     if (e->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(e);
         // Enter on a focused command button clicks it, as Space does; a key

@@ -7,7 +7,11 @@
 // it found, and the window writes the verdict and the diagnoses into
 // `comment`. A solve or the fifth failure closes the task (`done`), and F2 or
 // `news` opens the next one through NextTask. F4 or `balls` turns the score
-// into a mark (ShowMark), which goes to the results file with the pupil's name.
+// into a mark (ShowMark).
+//
+// The results file gets the pupil's name once, as a line of its own, when the
+// work starts, and each mark as a line of its own. A name whose line could not
+// be written is written before the next mark, and no mark goes in without it.
 #pragma once
 
 #include "resultsfile.h"
@@ -79,9 +83,9 @@ private:
     // writes it first.
     QString owedName;
 
-    // The controls, named as the school's teachers know them: `balls` is the
-    // mark, `cells` the goals, `auther` the author, and the title `а` is the
-    // Cyrillic letter U+0430, which looks like a Latin a.
+    // The controls, under their names: `balls` is the mark button, `cells` the
+    // menu item of the goals, `auther` that of the author, and the title `а` is
+    // the Cyrillic letter U+0430, which looks like a Latin a.
     QLabel *а = nullptr;
     std::array<TaskPage *, taskCount + 1> OLE1{}; // page 0 is the empty title page
     QLineEdit *mark = nullptr;

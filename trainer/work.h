@@ -1,8 +1,7 @@
 // The pupil's work apart from the window: the state that the marks depend on
 // and the rules that change it at the start, at the next task and at a
 // check. The window holds one, asks it what happened, and shows that; only
-// these rules write the state.
-// Its fields bear the names the teachers know the work by.
+// these rules write the state. Each field says below what it holds.
 #pragma once
 
 #include "answers.h"
