@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 class TestMark : public QObject
 {
     Q_OBJECT
@@ -11,7 +13,8 @@ class TestMark : public QObject
 private Q_SLOTS:
     void bands_data();
     void bands();
-    void bandEdgesAreNeighbouringFloats();
+    void bandEdgesHaveNoGap_data();
+    void bandEdgesHaveNoGap();
     void showMarkWritesEachRequest();
 };
 
@@ -42,12 +45,28 @@ void TestMark::bands()
     QCOMPARE(MarkText(score), text);
 }
 
-void TestMark::bandEdgesAreNeighbouringFloats()
+void TestMark::bandEdgesHaveNoGap_data()
 {
-    // The scores just below the floors of " 2" and "12" are the largest
-    // floats below them, so the bands leave no gap.
-    QCOMPARE(std::nextafter(4.0f, 0.0f), float(4 - std::ldexp(1.0, -22)));
-    QCOMPARE(std::nextafter(34.0f, 0.0f), float(34 - std::ldexp(1.0, -18)));
+    QTest::addColumn<float>("floor");
+    QTest::addColumn<QString>("below"); // the mark of the largest float below the floor
+    QTest::addColumn<QString>("at");
+
+    const QStringList marks{u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, u" 5"_s, u" 6"_s,
+                            u" 7"_s, u" 8"_s, u" 9"_s, u"10"_s, u"11"_s, u"12"_s};
+    for (int n = 2; n <= 12; ++n)
+        QTest::addRow("floor of %d", n) << float(3 * n - 2) << marks[n - 2] << marks[n - 1];
+}
+
+void TestMark::bandEdgesHaveNoGap()
+{
+    // Each band takes in its floor, and the largest float below the floor is
+    // still the mark beneath, so the bands leave no gap: 4 − 2⁻²² is still
+    // " 1", 34 − 2⁻¹⁸ is "11".
+    QFETCH(float, floor);
+    QFETCH(QString, below);
+    QFETCH(QString, at);
+    QCOMPARE(MarkText(floor), at);
+    QCOMPARE(MarkText(std::nextafter(floor, 0.0f)), below);
 }
 
 void TestMark::showMarkWritesEachRequest()

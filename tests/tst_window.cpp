@@ -329,7 +329,31 @@ void TestWindow::markDrawsDigits()
         };
         return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
     };
-    QVERIFY((luminance(QColor(254, 255, 227)) + 0.05) / (luminance(grey) + 0.05) >= 4.5);
+
+    // The contrast between the colours the box really draws: its background
+    // fills most of its inside, and its text is the commonest of the other
+    // colours there (the rest are the smoothed edges of the digits).
+    QHash<QRgb, int> counts;
+    const QRect inside = shot.rect().adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    const auto commonest = [&counts] {
+        auto most = counts.cbegin();
+        for (auto c = counts.cbegin(); c != counts.cend(); ++c)
+            if (c.value() > most.value())
+                most = c;
+        return most.key();
+    };
+    const QColor background = QColor::fromRgba(commonest());
+    counts.remove(background.rgba());
+    QVERIFY(!counts.isEmpty());
+    const QColor text = QColor::fromRgba(commonest());
+    const double bright = std::max(luminance(background), luminance(text));
+    const double dim = std::min(luminance(background), luminance(text));
+    const double contrast = (bright + 0.05) / (dim + 0.05);
+    const QString seen = QStringLiteral("%1 on %2: %3").arg(text.name(), background.name()).arg(contrast);
+    QVERIFY2(contrast >= 4.5, qPrintable(seen));
 }
 
 void TestWindow::centring_data()
@@ -424,10 +448,9 @@ void TestWindow::menuBoxes()
     QFETCH(QString, text);
     QFETCH(int, windowsLength);
 
-    // On Windows the help names c:\\expression.txt, as it always did; elsewhere
+    // On Windows the help names c:\expression.txt, as it always did; elsewhere
     // it names the file that is really written.
     const QString resultsFile = QStringLiteral("<results file>");
-    QCOMPARE(QString(text).replace(resultsFile, QStringLiteral("c:\\expression.txt")).size(), windowsLength);
 #ifdef Q_OS_WIN
     text.replace(resultsFile, QStringLiteral("c:\\expression.txt"));
 #else
@@ -461,6 +484,14 @@ void TestWindow::menuBoxes()
     QVERIFY(box.seen);
     QCOMPARE(box.title, title);
     QCOMPARE(box.text, text);
+    // As long as the text on Windows, where it names c:\expression.txt.
+#ifdef Q_OS_WIN
+    const QString windowsText = box.text;
+#else
+    const QString windowsText = QString(box.text).replace(QDir::toNativeSeparators(f->resultsPath()),
+                                                          QStringLiteral("c:\\expression.txt"));
+#endif
+    QCOMPARE(windowsText.size(), windowsLength);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(!box.buttonIcons);
