@@ -25,6 +25,9 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Two lines that the file held before: "Петров" and " 5", in windows-1251.
+const QByteArray earlierLines("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
+
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -164,12 +167,9 @@ void TestResultsFile::linesAreAppended()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("expression.txt"));
-    const QByteArray earlier("Петров\r\n 5\r\nno newline at the end", 0);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
-    }
+    // The old content is kept, and the new lines follow its last byte.
+    const QByteArray earlier = earlierLines + "no newline at the end";
+    QVERIFY(WriteFile(path, earlier));
     QString reason;
     QVERIFY(AppendLineToFile(path, QStringLiteral("11"), &reason));
     QVERIFY(AppendLineToFile(path, QStringLiteral(" 3"), &reason));
@@ -226,26 +226,25 @@ void TestResultsFile::lineThatDoesNotFitIsNotWritten()
     QFETCH(int, room);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("expression.txt"));
-    const QByteArray earlier("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
-    QVERIFY(WriteFile(path, earlier));
+    QVERIFY(WriteFile(path, earlierLines));
 
     QString reason;
     bool appended = true;
     bool limited = false;
     {
-        FileSizeLimit limit(rlim_t(earlier.size() + room));
+        FileSizeLimit limit(rlim_t(earlierLines.size() + room));
         limited = limit.applied;
         if (limited)
             appended = AppendLineToFile(path, QStringLiteral("Иванов Пётр"), &reason);
     }
     QVERIFY(limited);
     QVERIFY(!appended);
-    QCOMPARE(ReadAll(path), earlier);
+    QCOMPARE(ReadAll(path), earlierLines);
     QCOMPARE(reason, qt_error_string(EFBIG));
 
     // With the limit gone, the next line follows the old content directly.
     QVERIFY(AppendLineToFile(path, QStringLiteral("12"), &reason));
-    QCOMPARE(ReadAll(path), earlier + "12\r\n");
+    QCOMPARE(ReadAll(path), earlierLines + "12\r\n");
 #endif
 }
 
@@ -259,11 +258,9 @@ void TestResultsFile::cutBackLeavesWhatFollows_data()
     QTest::addColumn<QByteArray>("left");
 
     // Our fragment "Ива" (3 bytes) follows two old lines.
-    QTest::newRow("nothing after it")
-        << QByteArray() << true << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
+    QTest::newRow("nothing after it") << QByteArray() << true << earlierLines;
     QTest::newRow("another trainer's line after it")
-        << QByteArray(" 7\r\n") << false
-        << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n\xc8\xe2\xe0 7\r\n");
+        << QByteArray(" 7\r\n") << false << earlierLines + "\xc8\xe2\xe0 7\r\n";
 #endif
 }
 
@@ -275,11 +272,10 @@ void TestResultsFile::cutBackLeavesWhatFollows()
     QFETCH(QByteArray, left);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("expression.txt"));
-    const QByteArray earlier("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
-    QVERIFY(WriteFile(path, earlier + "\xc8\xe2\xe0" + after));
+    QVERIFY(WriteFile(path, earlierLines + "\xc8\xe2\xe0" + after));
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     QVERIFY(fd >= 0);
-    const bool done = CutBackFragment(fd, earlier.size(), earlier.size() + 3);
+    const bool done = CutBackFragment(fd, earlierLines.size(), earlierLines.size() + 3);
     ::close(fd);
     QCOMPARE(done, cut);
     QCOMPARE(ReadAll(path), left);
@@ -440,13 +436,12 @@ void TestResultsFile::markWaitsForTheNameLine()
     // Written alone, the mark would follow the previous pupil's name.
     WindowFixture f;
     QVERIFY(f.start());
-    const QByteArray earlier("\xcf\xe5\xf2\xf0\xee\xe2\r\n 5\r\n");
-    QVERIFY(WriteFile(f.resultsPath(), earlier));
+    QVERIFY(WriteFile(f.resultsPath(), earlierLines));
     const QByteArray name("\xc8\xe2\xe0\xed\xee\xe2 \xcf\xb8\xf2\xf0\r\n");
     SeenMessageBox nameBox;
     SeenMessageBox markBox;
     {
-        FileSizeLimit limit(rlim_t(earlier.size() + 4));
+        FileSizeLimit limit(rlim_t(earlierLines.size() + 4));
         QVERIFY(limit.applied);
         ReadNextMessageBox(nameBox);
         f.giveName(QStringLiteral("Иванов Пётр"));
@@ -456,12 +451,12 @@ void TestResultsFile::markWaitsForTheNameLine()
     QVERIFY(nameBox.seen);
     QVERIFY2(markBox.seen && markBox.text.contains(qt_error_string(EFBIG)), qPrintable(markBox.text));
     QCOMPARE(f.mark->text(), QStringLiteral(" 1"));
-    QCOMPARE(f.results(), earlier);
+    QCOMPARE(f.results(), earlierLines);
 
     // Room again: the next mark writes the name first, and the name once.
     f.key(Qt::Key_F4);
     f.key(Qt::Key_F4);
-    QCOMPARE(f.results(), earlier + name + " 1\r\n 1\r\n");
+    QCOMPARE(f.results(), earlierLines + name + " 1\r\n 1\r\n");
 #endif
 }
 
