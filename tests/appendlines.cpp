@@ -44,10 +44,11 @@ int main(int argc, char *argv[])
     char path[4096];
     while (std::fgets(path, sizeof path, stdin)) {
         path[std::strcspn(path, "\n")] = '\0';
+        const QString file = QString::fromUtf8(path);
         int written = 0;
         QString reason;
         for (int n = 0; n < count; ++n) {
-            if (AppendLineToFile(QString::fromUtf8(path), text.arg(n, 4, 10, QLatin1Char('0')), &reason))
+            if (AppendLineToFile(file, text.arg(n, 4, 10, QLatin1Char('0')), &reason))
                 ++written;
             else if (limited)
                 break;

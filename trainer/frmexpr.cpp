@@ -365,8 +365,7 @@ void frmexpr::StartWork()
     if (!named)
         return;
     owedName = Txt_Name->text();
-    if (AppendResultLine(owedName))
-        owedName.clear();
+    WriteOwedName();
     answer->setEnabled(true);
     news->setEnabled(true);
     Check->setEnabled(false);
@@ -423,12 +422,18 @@ void frmexpr::ShowMark()
     // A mark follows its pupil's name in the file, or stays out of it: were
     // it written after a name line that failed, it would stand under the
     // name of whoever wrote the line before.
-    if (!owedName.isEmpty()) {
-        if (!AppendResultLine(owedName))
-            return;
-        owedName.clear();
-    }
-    AppendResultLine(mark->text());
+    if (WriteOwedName())
+        AppendResultLine(mark->text());
+}
+
+bool frmexpr::WriteOwedName()
+{
+    if (owedName.isEmpty())
+        return true;
+    if (!AppendResultLine(owedName))
+        return false;
+    owedName.clear();
+    return true;
 }
 
 bool frmexpr::AppendResultLine(const QString &text)

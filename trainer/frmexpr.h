@@ -70,6 +70,9 @@ private:
     // Adds one line to the results file and returns true; if that fails the
     // pupil is told, the work goes on without the line, and it returns false.
     bool AppendResultLine(const QString &text);
+    // Writes the owed name's line, if there is one; returns true when no name
+    // is owed any more.
+    bool WriteOwedName();
 
     // A modal box with the title, the text and an OK button.
     void ShowMessage(const QString &title, const QString &text);
@@ -80,7 +83,7 @@ private:
     QString resultsPath;
     // The pupil's name while its line is not in the results file yet; empty
     // when nothing is owed (an empty name writes no line). The next mark
-    // writes it first.
+    // writes it first (WriteOwedName).
     QString owedName;
 
     // The controls, under their names: `balls` is the mark button, `cells` the
